@@ -1,0 +1,59 @@
+# Shared compile settings and helpers for the suite's targets.
+
+add_library(langyu_warnings INTERFACE)
+target_compile_options(langyu_warnings INTERFACE -Wall -Wextra)
+
+if(LANGYU_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(LANGYU_FUZZ)
+  # Libraries get coverage instrumentation; the fuzz executables link the fuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Environment every test runs with: requests to end the session are only recorded,
+# widgets draw off screen unless a test starts its own display.
+set(LANGYU_TEST_ENVIRONMENT
+  "LANGYU_SESSION_LOG=${CMAKE_BINARY_DIR}/test-logs/session.log"
+  "QT_QPA_PLATFORM=offscreen"
+  "QT_MEDIA_BACKEND=gstreamer")
+
+# langyu_add_gtest(NAME SOURCES ... LIBRARIES ...): one GoogleTest executable,
+# each of its tests registered with ctest.
+function(langyu_add_gtest name)
+  if(LANGYU_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main langyu_warnings)
+  include(GoogleTest)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${LANGYU_TEST_ENVIRONMENT}")
+endfunction()
+
+# langyu_add_fuzzer(NAME SOURCES ... LIBRARIES ...): a libFuzzer executable (fuzz preset only).
+function(langyu_add_fuzzer name)
+  if(NOT LANGYU_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
+# langyu_add_benchmark(NAME SOURCES ... LIBRARIES ...): a Google Benchmark executable.
+function(langyu_add_benchmark name)
+  if(LANGYU_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark benchmark::benchmark_main langyu_warnings)
+endfunction()
