@@ -71,6 +71,11 @@ std::optional<std::string> readWholeFile(const std::string& path) {
   return contents;
 }
 
+bool pathExists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
 bool isWritable(const std::string& path, std::string* reason) {
   const auto refuse = [&](std::string why) {
     if (reason) *reason = std::move(why);

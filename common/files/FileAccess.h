@@ -19,6 +19,9 @@ namespace langyu::files {
 // The whole file, or nothing when it is missing or cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path);
 
+// True when something exists at `path` (readable or not).
+bool pathExists(const std::string& path);
+
 // Why a replacement was refused; empty when it succeeded.
 struct WriteError {
   std::string reason;

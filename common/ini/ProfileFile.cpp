@@ -1,0 +1,74 @@
+#include "ProfileFile.h"
+
+#include "ini/IniText.h"
+#include "ini/IntegerText.h"
+#include "text/Cp936.h"
+
+namespace langyu::ini {
+namespace {
+
+IniText load(const std::string& path) { return IniText(files::readWholeFile(path).value_or(std::string())); }
+
+// The text to edit; nothing when the file exists but cannot be read, so that a
+// write never replaces contents it could not see.
+std::optional<IniText> loadForUpdate(const std::string& path) {
+  auto bytes = files::readWholeFile(path);
+  if (!bytes && files::pathExists(path)) return std::nullopt;
+  return IniText(std::move(bytes).value_or(std::string()));
+}
+
+files::WriteError unreadable(const std::string& path) { return files::WriteError{"cannot read " + path}; }
+
+// Writes the edited text unless it is unchanged; an unchanged file must still
+// be writable, so that a read-only file reports every write as refused.
+std::optional<files::WriteError> store(const std::string& path, const IniText& before, const IniText& after) {
+  if (before.bytes() == after.bytes() && files::pathExists(path)) {
+    std::string reason;
+    if (!files::isWritable(path, &reason)) return files::WriteError{reason};
+    return std::nullopt;
+  }
+  return files::replaceFileAtomically(path, after.bytes());
+}
+
+}  // namespace
+
+std::optional<std::string> readProfileString(const std::string& path, std::string_view section,
+                                             std::string_view key, std::size_t capacity) {
+  const IniText ini = load(path);
+  const auto value = ini.find(text::utf8ToCp936(section), text::utf8ToCp936(key));
+  if (!value) return std::nullopt;
+  if (capacity == 0) return std::string();
+  const std::string_view kept = capacity == kNoCapacity ? *value : text::cp936Prefix(*value, capacity - 1);
+  return text::cp936ToUtf8(kept);
+}
+
+std::int32_t readProfileInt(const std::string& path, std::string_view section, std::string_view key,
+                            std::int32_t fallback) {
+  const auto value = readProfileString(path, section, key);
+  if (!value || value->empty()) return fallback;
+  return parseProfileInt(*value);
+}
+
+std::optional<files::WriteError> writeProfileString(const std::string& path, std::string_view section,
+                                                    std::string_view key, std::string_view value) {
+  const std::string s = text::utf8ToCp936(section);
+  const std::string k = text::utf8ToCp936(key);
+  const std::string v = text::utf8ToCp936(value);
+  if (!isWritableEntry(s, k, v)) return files::WriteError{"name or value would break the lines of " + path};
+  const auto before = loadForUpdate(path);
+  if (!before) return unreadable(path);
+  IniText after = *before;
+  after.set(s, k, v);
+  return store(path, *before, after);
+}
+
+std::optional<files::WriteError> deleteProfileKey(const std::string& path, std::string_view section,
+                                                  std::string_view key) {
+  const auto before = loadForUpdate(path);
+  if (!before) return unreadable(path);
+  IniText after = *before;
+  if (!after.erase(text::utf8ToCp936(section), text::utf8ToCp936(key))) return std::nullopt;
+  return store(path, *before, after);
+}
+
+}  // namespace langyu::ini

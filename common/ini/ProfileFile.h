@@ -1,0 +1,42 @@
+#pragma once
+// Reading and writing one key of an INI file on disk, as the Windows
+// private-profile functions do, with UTF-8 text in memory and code page 936 on
+// disk. Nothing is cached: each call reads the file as it is now, and each
+// write replaces the file atomically before it returns, so the next read in
+// any window or process sees it.
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/FileAccess.h"
+
+namespace langyu::ini {
+
+inline constexpr std::size_t kNoCapacity = std::numeric_limits<std::size_t>::max();
+
+// The value, or nothing when the file, the section or the key is missing. With
+// a capacity, at most capacity - 1 bytes of code page 936 text are returned,
+// cut at a character boundary.
+std::optional<std::string> readProfileString(const std::string& path, std::string_view section,
+                                             std::string_view key, std::size_t capacity = kNoCapacity);
+
+// Windows' integer read: `fallback` for a missing or empty value, otherwise
+// parseProfileInt of the text.
+std::int32_t readProfileInt(const std::string& path, std::string_view section, std::string_view key,
+                            std::int32_t fallback);
+
+// Writes one key, creating the key, its section and the file as needed.
+// Refused for a read-only file or folder, and for names or values that would
+// break the file's lines (see isWritableEntry).
+std::optional<files::WriteError> writeProfileString(const std::string& path, std::string_view section,
+                                                    std::string_view key, std::string_view value);
+
+// Removes one key; a missing key or file is no error.
+std::optional<files::WriteError> deleteProfileKey(const std::string& path, std::string_view section,
+                                                  std::string_view key);
+
+}  // namespace langyu::ini

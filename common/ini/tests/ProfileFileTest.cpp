@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "files/FileAccess.h"
+#include "ini/IniText.h"
+#include "ini/ProfileFile.h"
+#include "testsupport/TempDir.h"
+
+using namespace langyu::ini;
+using langyu::testing::TempDir;
+
+namespace {
+
+TEST(ProfileFile, StoresCodePage936OnDiskAndUtf8InMemory) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "朗屿时钟");
+  const std::string path = dir.file("朗屿时钟/save.ini");
+  ASSERT_FALSE(writeProfileString(path, "Settings", "soundFile", "D:\\铃声\\整点.wav"));
+  EXPECT_EQ(TempDir::read(path), "[Settings]\r\nsoundFile=D:\\\xC1\xE5\xC9\xF9\\\xD5\xFB\xB5\xE3.wav\r\n");
+  EXPECT_EQ(readProfileString(path, "settings", "SOUNDFILE"), "D:\\铃声\\整点.wav");
+}
+
+TEST(ProfileFile, MissingFileSectionOrKeyReadsAsNothing) {
+  TempDir dir;
+  EXPECT_EQ(readProfileString(dir.file("none.ini"), "Settings", "tray"), std::nullopt);
+  const std::string path = dir.write("save.ini", "[Settings]\r\ntray=1\r\n");
+  EXPECT_EQ(readProfileString(path, "Skin1", "tray"), std::nullopt);
+  EXPECT_EQ(readProfileString(path, "Settings", "front"), std::nullopt);
+}
+
+TEST(ProfileFile, CapacityCutsAtACharacterBoundary) {
+  TempDir dir;
+  const std::string path = dir.file("save.ini");
+  const std::string name25 = "abcdefghijklmnopqrstu.bmp";  // 25 bytes
+  ASSERT_FALSE(writeProfileString(path, "Skin1", "SkinName", name25));
+  ASSERT_FALSE(writeProfileString(path, "Skin2", "SkinName", "皮肤皮肤皮肤皮肤皮肤.bmp"));  // 24 bytes on disk
+  ASSERT_FALSE(writeProfileString(path, "Settings", "soundFile", "/" + std::string(250, 'x')));
+  struct Case {
+    const char* section;
+    const char* key;
+    std::size_t capacity;
+    std::string expected;
+  } cases[] = {
+      {"Skin1", "SkinName", 20, name25.substr(0, 19)},
+      {"Skin1", "SkinName", 30, name25},
+      {"Skin2", "SkinName", 20, "皮肤皮肤皮肤皮肤皮"},  // 19 bytes would split 肤: 18 kept
+      {"Skin2", "SkinName", 2, ""},
+      {"Skin2", "SkinName", 0, ""},
+      {"Settings", "soundFile", 200, "/" + std::string(198, 'x')},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(readProfileString(path, c.section, c.key, c.capacity), c.expected) << c.section << " " << c.capacity;
+  }
+}
+
+TEST(ProfileFile, IntegerReadUsesTheFallbackOnlyForMissingOrEmptyValues) {
+  TempDir dir;
+  const std::string path = dir.write("a.ini", "[s]\r\nzero=0\r\nempty=\r\nword=abc\r\nhex=0x10\r\n");
+  EXPECT_EQ(readProfileInt(path, "s", "zero", 7), 0);
+  EXPECT_EQ(readProfileInt(path, "s", "empty", 7), 7);
+  EXPECT_EQ(readProfileInt(path, "s", "missing", 7), 7);
+  EXPECT_EQ(readProfileInt(path, "s", "word", 7), 0);
+  EXPECT_EQ(readProfileInt(path, "s", "hex", 7), 16);
+}
+
+TEST(ProfileFile, SectionWrittenInOtherCaseIsTheSameSection) {
+  TempDir dir;
+  const std::string path = dir.write("save.ini", "[Mp3]\r\nauto=0\r\n");
+  ASSERT_FALSE(writeProfileString(path, "mp3", "auto", "1"));
+  EXPECT_EQ(readProfileString(path, "Mp3", "auto"), "1");
+  EXPECT_EQ(TempDir::read(path), "[Mp3]\r\nauto=1\r\n");
+}
+
+TEST(ProfileFile, ReadOnlyFileOrFolderRefusesEveryWrite) {
+  TempDir dir;
+  const std::string path = dir.write("save.ini", "[Settings]\r\ntray=0\r\n");
+  ::chmod(path.c_str(), 0444);
+  EXPECT_TRUE(writeProfileString(path, "Settings", "tray", "1"));
+  EXPECT_TRUE(writeProfileString(path, "Settings", "tray", "0"));  // same value: still refused
+  EXPECT_TRUE(deleteProfileKey(path, "Settings", "tray"));
+  EXPECT_EQ(TempDir::read(path), "[Settings]\r\ntray=0\r\n");
+
+  std::filesystem::create_directory(dir.path() / "ro");
+  ::chmod(dir.file("ro").c_str(), 0555);
+  EXPECT_TRUE(writeProfileString(dir.file("ro/save.ini"), "Settings", "tray", "1"));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("ro/save.ini")));
+}
+
+TEST(ProfileFile, UnreadableExistingPathIsNeverOverwritten) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "save.ini");
+  EXPECT_TRUE(writeProfileString(dir.file("save.ini"), "s", "k", "v"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "save.ini"));
+}
+
+TEST(ProfileFile, LineBreakInAValueIsRefusedInsteadOfAddingKeys) {
+  TempDir dir;
+  const std::string path = dir.write("save.ini", "[Settings]\r\nsoundFile=a.wav\r\n");
+  EXPECT_TRUE(writeProfileString(path, "Settings", "soundFile", "x.wav\r\n[Skin1]\r\npeak=0"));
+  EXPECT_EQ(readProfileString(path, "Settings", "soundFile"), "a.wav");
+  EXPECT_EQ(readProfileString(path, "Skin1", "peak"), std::nullopt);
+}
+
+TEST(ProfileFile, DeleteKeyRemovesItAndIgnoresMissingOnes) {
+  TempDir dir;
+  const std::string path = dir.write("scr.ini", "[song]\r\nsong0=a\r\nsong1=b\r\n");
+  EXPECT_FALSE(deleteProfileKey(path, "SONG", "song0"));
+  EXPECT_FALSE(deleteProfileKey(path, "song", "song7"));
+  EXPECT_FALSE(deleteProfileKey(dir.file("missing.ini"), "song", "song0"));
+  EXPECT_EQ(TempDir::read(path), "[song]\r\nsong1=b\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("missing.ini")));
+}
+
+// A writer killed at random instants must leave either the old or the new file.
+TEST(ProfileFile, WriterKilledMidWriteLeavesAWholeFile) {
+  TempDir dir;
+  const std::string path = dir.file("save.ini");
+  constexpr int kKeys = 300;
+  for (int i = 0; i < kKeys; ++i) {
+    ASSERT_FALSE(writeProfileString(path, "Settings", "key" + std::to_string(i), std::string(40, 'a')));
+  }
+  const std::string shortValue(10, 's');
+  const std::string longValue(4000, 'L');
+  std::mt19937 random(12345);
+  for (int round = 0; round < 60; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int n = 0;; ++n) {
+        (void)writeProfileString(path, "Settings", "key" + std::to_string(n % kKeys), n % 2 ? longValue : shortValue);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 5000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    const IniText ini(*langyu::files::readWholeFile(path));
+    for (int i = 0; i < kKeys; ++i) {
+      const auto value = ini.find("Settings", "key" + std::to_string(i));
+      ASSERT_TRUE(value) << "round " << round << " lost key" << i;
+      ASSERT_TRUE(*value == std::string(40, 'a') || *value == shortValue || *value == longValue)
+          << "round " << round << " key" << i << " holds a torn value";
+    }
+  }
+}
+
+}  // namespace
