@@ -1,0 +1,53 @@
+#include "CIniFile.h"
+
+#include "ini/ProfileFile.h"
+
+namespace {
+
+QString trimSpaces(const QString& s) {
+  qsizetype begin = 0, end = s.size();
+  while (begin < end && s[begin] == u' ') ++begin;
+  while (end > begin && s[end - 1] == u' ') --end;
+  return s.mid(begin, end - begin);
+}
+
+}  // namespace
+
+void CIniFile::SpecifyIni(const QString& FilePathName) { m_FilePathName = trimSpaces(FilePathName); }
+
+bool CIniFile::checkBinding() {
+  if (m_FilePathName.isEmpty()) {
+    ErrorMsg = QStringLiteral("没有指定 INI 文件");
+    return false;
+  }
+  ErrorMsg.clear();
+  return true;
+}
+
+bool CIniFile::WriteString(const QString& Section, const QString& key, const QString& Value) {
+  if (!checkBinding()) return false;
+  if (langyu::ini::writeProfileString(m_FilePathName.toStdString(), Section.toStdString(), key.toStdString(),
+                                      Value.toStdString())) {
+    ErrorMsg = QStringLiteral("写入失败");
+    return false;
+  }
+  return true;
+}
+
+QString CIniFile::ReadString(const QString& Section, const QString& key, int Size) {
+  if (!checkBinding() || Size <= 0) return QString();
+  const auto value = langyu::ini::readProfileString(m_FilePathName.toStdString(), Section.toStdString(),
+                                                    key.toStdString(), static_cast<std::size_t>(Size));
+  return value ? QString::fromStdString(*value) : QString();
+}
+
+int CIniFile::ReadInt(const QString& Section, const QString& key) {
+  const std::string path = m_FilePathName.toStdString();
+  const int value = langyu::ini::readProfileInt(path, Section.toStdString(), key.toStdString(), 0);
+  if (value != 0) return value;
+  // Zero is ambiguous: ask again with another default to tell a stored 0 from a missing key.
+  if (langyu::ini::readProfileInt(path, Section.toStdString(), key.toStdString(), 1) == 1) {
+    ErrorMsg = QStringLiteral("不能读取");
+  }
+  return 0;
+}
