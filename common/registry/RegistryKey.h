@@ -1,0 +1,66 @@
+#pragma once
+// A key of the registry store, opened under one of the two hives, with typed
+// values: strings and 32-bit integers (double words).
+//
+// Key paths and value names are UTF-8, match without regard to case and keep
+// the spelling they were first stored with; a leading backslash is allowed.
+// Nothing is cached: every read looks at the hive file as it is now and every
+// write goes through to it at once. A value's type is kept: reading a string
+// as an integer, or an integer as a string, fails.
+//
+//   RegistryKey key;
+//   if (key.open(Hive::CurrentUser, "Control Panel\\Desktop\\Dizir2",
+//                OpenMode::CreateIfMissing, Access::ReadWrite)) {
+//     key.writeString("mt1", "RUN");
+//     key.close();
+//   }
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "registry/HiveFile.h"
+#include "registry/HiveLocations.h"
+
+namespace langyu::registry {
+
+enum class OpenMode { OpenExisting, CreateIfMissing };
+enum class Access { Read, ReadWrite };
+
+class RegistryKey {
+ public:
+  RegistryKey();  // hives where the environment puts them
+  explicit RegistryKey(HiveLocations locations);
+
+  // False when the path is malformed, the key is missing and may not be
+  // created, or read-write access is asked of a hive that cannot be written
+  // (a read-only file or folder, or no right to write machine-wide).
+  bool open(Hive hive, std::string_view path, OpenMode mode, Access access);
+  void close();
+  bool isOpen() const { return file_.has_value(); }
+
+  bool valueExists(std::string_view name) const;
+  std::optional<std::string> readString(std::string_view name) const;
+  std::optional<std::int32_t> readInteger(std::string_view name) const;
+
+  // Writes need a key opened for read-write. A registry string ends at its
+  // first NUL character, as the platform's strings do; a value name cannot
+  // hold a line break.
+  bool writeString(std::string_view name, std::string_view value);
+  bool writeInteger(std::string_view name, std::int32_t value);
+
+  // True when the value existed and was removed.
+  bool deleteValue(std::string_view name);
+
+ private:
+  const HiveEntry* find(const HiveDocument& doc, std::string_view name) const;
+  bool write(std::string_view name, HiveEntry value);
+
+  HiveLocations locations_;
+  std::optional<HiveFile> file_;
+  std::string path_;  // code page 936, canonical
+  Access access_ = Access::Read;
+};
+
+}  // namespace langyu::registry
