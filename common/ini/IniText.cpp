@@ -94,6 +94,12 @@ std::string_view IniText::newline() const {
   return "\r\n";  // the Windows convention, also for a new file
 }
 
+std::string_view IniText::lineBreakToEndText() const {
+  if (bytes_.empty() || bytes_.back() == '\n') return {};
+  if (bytes_.back() == '\r') return "\n";  // complete a final CR to CRLF
+  return newline();
+}
+
 void IniText::set(std::string_view section, std::string_view key, std::string_view value) {
   const Location loc = locate(section, key);
   const std::string_view nl = newline();
@@ -108,13 +114,13 @@ void IniText::set(std::string_view section, std::string_view key, std::string_vi
   entry.append(key).append("=").append(value);
   if (loc.sectionFound) {
     std::string insertion;
-    if (loc.insertAt == bytes_.size() && !bytes_.empty() && bytes_.back() != '\n') insertion.append(nl);
+    if (loc.insertAt == bytes_.size()) insertion.append(lineBreakToEndText());
     insertion.append(entry).append(nl);
     bytes_.insert(loc.insertAt, insertion);
     return;
   }
   if (!bytes_.empty()) {
-    if (bytes_.back() != '\n') bytes_.append(nl);
+    bytes_.append(lineBreakToEndText());
     // One blank line between the text before and the new section.
     const std::string blankLine = std::string(nl) + std::string(nl);
     if (bytes_ != nl && !std::string_view(bytes_).ends_with(blankLine)) bytes_.append(nl);

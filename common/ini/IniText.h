@@ -49,6 +49,8 @@ class IniText {
   Line lineAt(std::size_t pos) const;
   Location locate(std::string_view section, std::string_view key) const;
   std::string_view newline() const;
+  // What ends the text's last line so that something can follow it.
+  std::string_view lineBreakToEndText() const;
 
   std::string bytes_;
 };

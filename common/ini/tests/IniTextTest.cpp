@@ -74,6 +74,7 @@ TEST(IniTextSet, EditsOnlyTheLineItConcerns) {
       {"new key in an empty section", "[a]\r\n[b]\r\nx=1\r\n", "a", "k", "v", "[a]\r\nk=v\r\n[b]\r\nx=1\r\n"},
       {"new key in the last section without final line break", "[a]\r\nk=1", "a", "n", "2",
        "[a]\r\nk=1\r\nn=2\r\n"},
+      {"new key after a final lone CR", "[Mp3\r", "mp3", "k", "v", "[Mp3\r\nk=v\r\n"},
       {"new section at the end", "[a]\r\nk=1\r\n", "Mp3", "auto", "0", "[a]\r\nk=1\r\n\r\n[Mp3]\r\nauto=0\r\n"},
       {"new section keeps LF files LF", "[a]\nk=1", "b", "k", "v", "[a]\nk=1\n\n[b]\nk=v\n"},
       {"new file", "", "Settings", "tray", "1", "[Settings]\r\ntray=1\r\n"},

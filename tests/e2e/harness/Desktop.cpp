@@ -1,0 +1,86 @@
+#include "Desktop.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "VirtualDisplay.h"
+
+// Xlib after Qt: its macros (Bool, Status) break Qt headers.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace langyu::e2e {
+
+void Desktop::xdotool(const QStringList& arguments) const {
+  QProcess process;
+  auto env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", QString::fromStdString(display_.name()));
+  process.setProcessEnvironment(env);
+  process.start("xdotool", arguments);
+  if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+    throw std::runtime_error("xdotool " + arguments.join(' ').toStdString() + " failed");
+  }
+}
+
+void Desktop::moveTo(QPoint p) const { xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())}); }
+
+void Desktop::click(QPoint p, int button) const {
+  moveTo(p);
+  xdotool({"click", QString::number(button)});
+}
+
+void Desktop::doubleClick(QPoint p) const {
+  moveTo(p);
+  xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+}
+
+void Desktop::press(QPoint p, int button) const {
+  moveTo(p);
+  xdotool({"mousedown", QString::number(button)});
+}
+
+void Desktop::release(int button) const { xdotool({"mouseup", QString::number(button)}); }
+
+void Desktop::drag(QPoint from, QPoint to) const {
+  press(from);
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps; ++i) {
+    moveTo(from + (to - from) * i / kSteps);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  release();
+}
+
+void Desktop::key(const std::string& keys) const { xdotool({"key", QString::fromStdString(keys)}); }
+
+QImage Desktop::screenshot(const std::string& scenario) const {
+  Display* dpy = display_.connection();
+  XSync(dpy, False);
+  const Window root = DefaultRootWindow(dpy);
+  XImage* x = XGetImage(dpy, root, 0, 0, display_.width(), display_.height(), AllPlanes, ZPixmap);
+  if (!x) throw std::runtime_error("cannot read the screen");
+  QImage image(display_.width(), display_.height(), QImage::Format_RGB32);
+  for (int y = 0; y < display_.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int col = 0; col < display_.width(); ++col) row[col] = static_cast<QRgb>(XGetPixel(x, col, y)) | 0xFF000000u;
+  }
+  XDestroyImage(x);
+  QDir().mkpath(LANGYU_E2E_SCREENSHOT_DIR);
+  image.save(QString(LANGYU_E2E_SCREENSHOT_DIR) + "/" + QString::fromStdString(scenario) + ".png");
+  return image;
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+}  // namespace langyu::e2e

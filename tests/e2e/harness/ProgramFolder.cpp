@@ -1,0 +1,61 @@
+#include "ProgramFolder.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "VirtualDisplay.h"
+
+namespace fs = std::filesystem;
+
+namespace langyu::e2e {
+
+ProgramFolder::ProgramFolder(const fs::path& dist) {
+  std::string pattern = (fs::temp_directory_path() / "langyu-e2e-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  work_ = pattern;
+  root_ = work_ / "dist";
+  fs::copy(dist, root_, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  fs::create_directories(registryDir());
+  fs::create_directories(systemDir());
+  fs::create_directories(work_ / "home" / ".config");
+}
+
+ProgramFolder::~ProgramFolder() {
+  std::error_code ignored;
+  fs::remove_all(work_, ignored);
+}
+
+QProcessEnvironment ProgramFolder::environment(const VirtualDisplay& display, const std::string& fakeNow) const {
+  auto env = QProcessEnvironment::systemEnvironment();
+  const auto set = [&](const char* name, const fs::path& value) {
+    env.insert(name, QString::fromStdString(value.string()));
+  };
+  env.insert("DISPLAY", QString::fromStdString(display.name()));
+  env.remove("QT_QPA_PLATFORM");  // real windows on the virtual display
+  env.remove("WAYLAND_DISPLAY");
+  set("LANGYU_REGISTRY_DIR", registryDir());
+  set("LANGYU_SYSTEM_DIR", systemDir());
+  set("LANGYU_SESSION_LOG", sessionLog());
+  set("LANGYU_LAUNCH_LOG", launchLog());
+  set("LANGYU_AUDIO_LOG", audioLog());
+  set("HOME", work_ / "home");
+  set("XDG_CONFIG_HOME", work_ / "home" / ".config");
+  set("XDG_RUNTIME_DIR", work_);
+  if (fakeNow.empty()) {
+    env.remove("LANGYU_FAKE_NOW");
+  } else {
+    env.insert("LANGYU_FAKE_NOW", QString::fromStdString(fakeNow));
+  }
+  return env;
+}
+
+std::vector<std::string> ProgramFolder::lines(const fs::path& file) {
+  std::vector<std::string> result;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+}  // namespace langyu::e2e

@@ -1,0 +1,45 @@
+#pragma once
+// A private copy of the assembled program folder for one scenario, with the
+// test switches pointing into a private folder: the registry, the "Windows
+// folder" and the request logs of the programs started from it.
+
+#include <QProcessEnvironment>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace langyu::e2e {
+
+class VirtualDisplay;
+
+class ProgramFolder {
+ public:
+  // Copies `dist` (the build's program folder by default).
+  explicit ProgramFolder(const std::filesystem::path& dist = LANGYU_E2E_DIST_DIR);
+  ~ProgramFolder();
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+  const std::filesystem::path& root() const { return root_; }  // the program folder
+  std::filesystem::path file(const std::string& relative) const { return root_ / relative; }
+
+  std::filesystem::path registryDir() const { return work_ / "registry"; }
+  std::filesystem::path systemDir() const { return work_ / "system"; }
+  std::filesystem::path sessionLog() const { return work_ / "session.log"; }
+  std::filesystem::path launchLog() const { return work_ / "launch.log"; }
+  std::filesystem::path audioLog() const { return work_ / "audio.log"; }
+
+  // Environment for a program on `display`, with every switch set; `fakeNow`
+  // ("YYYY-MM-DD HH:MM:SS") sets the programs' clock when not empty.
+  QProcessEnvironment environment(const VirtualDisplay& display, const std::string& fakeNow = {}) const;
+
+  // Lines of a log (or any text file); empty when it does not exist yet.
+  static std::vector<std::string> lines(const std::filesystem::path& file);
+
+ private:
+  std::filesystem::path work_;
+  std::filesystem::path root_;
+};
+
+}  // namespace langyu::e2e

@@ -1,0 +1,137 @@
+#include "WindowInspector.h"
+
+#include "VirtualDisplay.h"
+
+// Xlib after Qt: its macros (Bool, Status) break Qt headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+
+namespace langyu::e2e {
+namespace {
+
+// Windows can vanish while they are inspected; such errors are not failures.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+class ErrorGuard {
+ public:
+  ErrorGuard() : previous_(XSetErrorHandler(ignoreXErrors)) {}
+  ~ErrorGuard() { XSetErrorHandler(previous_); }
+
+ private:
+  int (*previous_)(Display*, XErrorEvent*);
+};
+
+std::vector<unsigned long> cardinals(Display* dpy, Window w, const char* property, Atom type) {
+  Atom actual;
+  int format;
+  unsigned long count = 0, after;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> values;
+  if (XGetWindowProperty(dpy, w, XInternAtom(dpy, property, False), 0, 1024, False, type, &actual, &format, &count,
+                         &after, &data) == Success &&
+      data && format == 32) {
+    const auto* longs = reinterpret_cast<unsigned long*>(data);
+    values.assign(longs, longs + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+std::string title(Display* dpy, Window w) {
+  Atom actual;
+  int format;
+  unsigned long count = 0, after;
+  unsigned char* data = nullptr;
+  std::string result;
+  if (XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(dpy, "UTF8_STRING", False), &actual, &format, &count, &after,
+                         &data) == Success &&
+      data) {
+    result.assign(reinterpret_cast<char*>(data), count);
+  }
+  if (data) XFree(data);
+  if (result.empty()) {
+    char* name = nullptr;
+    if (XFetchName(dpy, w, &name) && name) {
+      result = name;
+      XFree(name);
+    }
+  }
+  return result;
+}
+
+QRegion shapeOf(Display* dpy, Window w, int kind, const QPoint& origin) {
+  int count = 0, ordering = 0;
+  XRectangle* rects = XShapeGetRectangles(dpy, w, kind, &count, &ordering);
+  QRegion region;
+  for (int i = 0; i < count; ++i) {
+    region += QRect(origin.x() + rects[i].x, origin.y() + rects[i].y, rects[i].width, rects[i].height);
+  }
+  if (rects) XFree(rects);
+  return region;
+}
+
+}  // namespace
+
+WindowInfo WindowInspector::describe(unsigned long w) const {
+  Display* dpy = display_.connection();
+  WindowInfo info;
+  info.id = w;
+  info.title = title(dpy, w);
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(dpy, w, &attributes)) return info;
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+  info.geometry = QRect(x, y, attributes.width, attributes.height);
+  info.mapped = attributes.map_state == IsViewable;
+  info.shape = shapeOf(dpy, w, ShapeBounding, info.geometry.topLeft());
+  info.inputTransparent = shapeOf(dpy, w, ShapeInput, info.geometry.topLeft()).isEmpty();
+  if (const auto pid = cardinals(dpy, w, "_NET_WM_PID", XA_CARDINAL); !pid.empty()) info.pid = static_cast<long>(pid[0]);
+  if (const auto opacity = cardinals(dpy, w, "_NET_WM_WINDOW_OPACITY", XA_CARDINAL); !opacity.empty()) {
+    info.opacity = static_cast<double>(opacity[0] & 0xFFFFFFFFul) / 0xFFFFFFFFul;
+  }
+  const Atom above = XInternAtom(dpy, "_NET_WM_STATE_ABOVE", False);
+  const Atom skipTaskbar = XInternAtom(dpy, "_NET_WM_STATE_SKIP_TASKBAR", False);
+  for (const auto state : cardinals(dpy, w, "_NET_WM_STATE", XA_ATOM)) {
+    if (state == above) info.stayOnTop = true;
+    if (state == skipTaskbar) info.skipTaskbar = true;
+  }
+  return info;
+}
+
+std::vector<WindowInfo> WindowInspector::windows() const {
+  Display* dpy = display_.connection();
+  ErrorGuard guard;
+  XSync(dpy, False);
+  Window root, parent, *children = nullptr;
+  unsigned int count = 0;
+  std::vector<WindowInfo> result;
+  if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) return result;
+  for (unsigned int i = 0; i < count; ++i) {
+    WindowInfo info = describe(children[i]);
+    if (!info.title.empty()) result.push_back(std::move(info));
+  }
+  if (children) XFree(children);
+  XSync(dpy, False);
+  return result;
+}
+
+std::optional<WindowInfo> WindowInspector::findByTitle(const std::string& wanted) const {
+  for (auto& info : windows()) {
+    if (info.title == wanted) return info;
+  }
+  return std::nullopt;
+}
+
+std::vector<WindowInfo> WindowInspector::findByPid(long pid) const {
+  std::vector<WindowInfo> result;
+  for (auto& info : windows()) {
+    if (info.pid == pid) result.push_back(std::move(info));
+  }
+  return result;
+}
+
+}  // namespace langyu::e2e
