@@ -1,0 +1,28 @@
+#pragma once
+// Every family of files the generator makes, in the order it makes them.
+// A program's data folder is one or more families; add new ones here.
+
+#include <array>
+#include <string_view>
+
+#include "OutputFolder.h"
+#include "clock/ClockData.h"
+
+namespace langyu::assets {
+
+struct AssetFamily {
+  std::string_view name;
+  void (*write)(OutputFolder& out);
+};
+
+inline constexpr std::array kAssetFamilies{
+    AssetFamily{"clock analog skins", &clock::writeAnalogSkins},
+    AssetFamily{"clock cartoon skins", &clock::writeCartoonSkins},
+    AssetFamily{"clock digital skins", &clock::writeDigitalSkins},
+    AssetFamily{"clock digit strips", &clock::writeDigitStrips},
+    AssetFamily{"clock tray icons", &clock::writeTrayIcons},
+    AssetFamily{"clock chime sounds", &clock::writeChimeSounds},
+    AssetFamily{"clock settings", &clock::writeSettingsFile},
+};
+
+}  // namespace langyu::assets
