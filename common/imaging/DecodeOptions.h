@@ -1,0 +1,27 @@
+#pragma once
+// Options and limits shared by the picture decoders.
+
+#include <cstdint>
+#include <optional>
+
+namespace langyu::imaging {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+struct DecodeOptions {
+  // JPEG only: decode at the smallest of the 1/8, 1/4, 1/2 and full scales
+  // whose size is at least this wide AND this high (the full scale when even
+  // that is smaller). The DCT scaling makes thumbnails cheap. Unset: full size.
+  // Other formats always decode at full size.
+  std::optional<PixelSize> atLeast;
+
+  // The largest picture, in pixels, a decoder produces. A larger one is
+  // refused from its header, before any pixel is allocated. The default
+  // (32 Mi pixels, 128 MiB) admits any photo decoded at screen size.
+  std::int64_t maxPixels = std::int64_t{1} << 25;
+};
+
+}  // namespace langyu::imaging

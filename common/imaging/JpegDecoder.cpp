@@ -1,0 +1,195 @@
+#include "imaging/JpegDecoder.h"
+
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <vector>
+
+// clang-format off: jpeglib.h needs <cstdio> first
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+namespace langyu::imaging {
+namespace {
+
+// Real progressive photos have about ten scans. Each scan makes the decoder pass
+// over the whole picture again, so a file of thousands of tiny scans would keep
+// it busy for minutes.
+constexpr int kMaxScans = 300;
+
+// libjpeg's own working memory, mostly the whole-picture coefficient buffers of
+// progressive files. There is no backing store: beyond this, decoding fails.
+constexpr long kMaxDecoderMemory = 384L << 20;
+
+// Even a heavily scaled-down decode visits every block of the full picture, so
+// the full size is bounded too (about 11600 x 11600).
+constexpr std::int64_t kMaxSourcePixels = std::int64_t{1} << 27;
+
+// libjpeg writes the bytes of each pixel in this order; read as a native 32-bit
+// word they give 0xAARRGGBB with alpha 0xFF.
+constexpr J_COLOR_SPACE kArgb32ColorSpace =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+struct ErrorManager {
+  jpeg_error_mgr base;  // first member: libjpeg only sees a jpeg_error_mgr*
+  std::jmp_buf jump;
+  LoadError::Kind kind;
+  char message[JMSG_LENGTH_MAX];
+};
+
+// Everything one decoding touches lives here, in memory reached through a
+// reference, so that its state is well defined after a longjmp.
+struct Job {
+  jpeg_decompress_struct cinfo;
+  ErrorManager errors;
+  jpeg_progress_mgr progress;
+  std::span<const std::uint8_t> bytes;
+  const DecodeOptions* options;
+  Picture picture;
+  std::vector<JSAMPLE> cmykRow;
+};
+
+[[noreturn]] void stop(j_common_ptr cinfo, LoadError::Kind kind) {
+  auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+  errors->kind = kind;
+  std::longjmp(errors->jump, 1);
+}
+
+[[noreturn]] void stopWithText(j_common_ptr cinfo, LoadError::Kind kind, const char* text) {
+  auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+  std::snprintf(errors->message, sizeof errors->message, "%s", text);
+  stop(cinfo, kind);
+}
+
+// Replaces libjpeg's default, which prints and calls exit().
+[[noreturn]] void onError(j_common_ptr cinfo) {
+  auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+  (*cinfo->err->format_message)(cinfo, errors->message);
+  const int code = cinfo->err->msg_code;
+  const bool tooLarge = code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE || code == JERR_IMAGE_TOO_BIG ||
+                        code == JERR_WIDTH_OVERFLOW;
+  stop(cinfo, tooLarge ? LoadError::Kind::TooLarge : LoadError::Kind::Corrupt);
+}
+
+// Warnings are ignored, except the two that mean the data was cut short: libjpeg
+// would go on and invent the missing part of the picture.
+void onMessage(j_common_ptr cinfo, int level) {
+  if (level >= 0) return;  // trace messages
+  const int code = cinfo->err->msg_code;
+  if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) onError(cinfo);
+  cinfo->err->num_warnings++;
+}
+
+void onProgress(j_common_ptr cinfo) {
+  if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
+    stopWithText(cinfo, LoadError::Kind::Corrupt, "too many progressive scans");
+  }
+}
+
+bool covers(const jpeg_decompress_struct& cinfo, const PixelSize& size) {
+  return static_cast<std::int64_t>(cinfo.output_width) >= size.width &&
+         static_cast<std::int64_t>(cinfo.output_height) >= size.height;
+}
+
+void chooseScale(j_decompress_ptr cinfo, const std::optional<PixelSize>& atLeast) {
+  cinfo->scale_num = 1;
+  cinfo->scale_denom = 1;
+  if (!atLeast) return;
+  for (const unsigned denominator : {8u, 4u, 2u}) {
+    cinfo->scale_denom = denominator;
+    jpeg_calc_output_dimensions(cinfo);
+    if (covers(*cinfo, *atLeast)) return;
+  }
+  cinfo->scale_denom = 1;
+}
+
+std::uint32_t multiply255(std::uint32_t a, std::uint32_t b) { return (a * b + 127) / 255; }
+
+// CMYK to RGB with ink amounts where 255 means "no ink" (Adobe's inverted
+// convention); plain CMYK is turned into that form first.
+void convertCmykRow(const JSAMPLE* in, std::uint32_t* out, JDIMENSION width, bool adobeInverted) {
+  for (JDIMENSION x = 0; x < width; ++x, in += 4) {
+    std::uint32_t c = in[0], m = in[1], y = in[2], k = in[3];
+    if (!adobeInverted) {
+      c = 255 - c;
+      m = 255 - m;
+      y = 255 - y;
+      k = 255 - k;
+    }
+    out[x] = 0xFF000000u | multiply255(c, k) << 16 | multiply255(m, k) << 8 | multiply255(y, k);
+  }
+}
+
+// Runs under runGuarded's setjmp: any libjpeg call may longjmp out of it, so it
+// keeps no local that needs a destructor.
+void decode(Job& job) {
+  j_decompress_ptr cinfo = &job.cinfo;
+  jpeg_mem_src(cinfo, job.bytes.data(), static_cast<unsigned long>(job.bytes.size()));
+  jpeg_read_header(cinfo, TRUE);
+
+  if (static_cast<std::int64_t>(cinfo->image_width) * cinfo->image_height > kMaxSourcePixels) {
+    stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadError::Kind::TooLarge, "JPEG dimensions too large");
+  }
+  const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+  cinfo->out_color_space = cmyk ? JCS_CMYK : kArgb32ColorSpace;
+  chooseScale(cinfo, job.options->atLeast);
+  jpeg_calc_output_dimensions(cinfo);
+  if (static_cast<std::int64_t>(cinfo->output_width) * cinfo->output_height > job.options->maxPixels) {
+    stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadError::Kind::TooLarge, "picture exceeds the pixel budget");
+  }
+
+  jpeg_start_decompress(cinfo);
+  const JDIMENSION width = cinfo->output_width;
+  job.picture = Picture(static_cast<int>(width), static_cast<int>(cinfo->output_height));
+  if (cmyk) job.cmykRow.resize(static_cast<std::size_t>(width) * 4);
+
+  while (cinfo->output_scanline < cinfo->output_height) {
+    std::uint32_t* out = job.picture.row(static_cast<int>(cinfo->output_scanline));
+    JSAMPROW row = cmyk ? job.cmykRow.data() : reinterpret_cast<JSAMPROW>(out);
+    if (jpeg_read_scanlines(cinfo, &row, 1) != 1) {
+      stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadError::Kind::Corrupt, "decoder stalled");
+    }
+    if (cmyk) convertCmykRow(job.cmykRow.data(), out, width, cinfo->saw_Adobe_marker);
+  }
+  jpeg_finish_decompress(cinfo);
+}
+
+// False when libjpeg or a limit stopped the decoding; job.errors says why.
+bool runGuarded(Job& job) {
+  if (setjmp(job.errors.jump)) return false;
+  jpeg_create_decompress(&job.cinfo);
+  job.cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
+  job.progress.progress_monitor = onProgress;
+  job.cinfo.progress = &job.progress;
+  decode(job);
+  return true;
+}
+
+}  // namespace
+
+Result<Picture> decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options) {
+  std::unique_ptr<Job> job(new (std::nothrow) Job());
+  if (!job) return LoadError{LoadError::Kind::TooLarge, "out of memory"};
+  job->bytes = bytes;
+  job->options = &options;
+  job->cinfo.err = jpeg_std_error(&job->errors.base);
+  job->errors.base.error_exit = onError;
+  job->errors.base.emit_message = onMessage;
+
+  bool decoded = false;
+  try {
+    decoded = runGuarded(*job);
+  } catch (const std::bad_alloc&) {
+    job->errors.kind = LoadError::Kind::TooLarge;
+    std::snprintf(job->errors.message, sizeof job->errors.message, "out of memory");
+  }
+  jpeg_destroy_decompress(&job->cinfo);
+
+  if (!decoded) return LoadError{job->errors.kind, std::string("JPEG: ") + job->errors.message};
+  return std::move(job->picture);
+}
+
+}  // namespace langyu::imaging

@@ -1,0 +1,21 @@
+#pragma once
+// JPEG decoding with libjpeg-turbo, straight into a Picture.
+//
+// Grey, YCbCr, RGB, CMYK and YCCK data decode to opaque ARGB pixels (CMYK in
+// Adobe's inverted convention when an Adobe marker says so). Damaged data,
+// data cut short (including a missing end marker) and progressive files with
+// an absurd number of scans are Corrupt; pictures beyond the pixel budget or
+// libjpeg's working-memory limit are TooLarge. Safe to call from any thread.
+
+#include <cstdint>
+#include <span>
+
+#include "imaging/DecodeOptions.h"
+#include "imaging/LoadResult.h"
+#include "imaging/Picture.h"
+
+namespace langyu::imaging {
+
+Result<Picture> decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {});
+
+}  // namespace langyu::imaging

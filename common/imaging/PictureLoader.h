@@ -1,0 +1,24 @@
+#pragma once
+// Loads a picture from a file or from bytes in memory. The format comes from
+// the content: JPEG goes to libjpeg-turbo, BMP, GIF and ICO to Qt's reader.
+// Every failure is a LoadError; nothing throws.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "imaging/DecodeOptions.h"
+#include "imaging/LoadResult.h"
+#include "imaging/Picture.h"
+
+namespace langyu::imaging {
+
+// Files larger than this are refused without being read.
+inline constexpr std::int64_t kMaxPictureFileBytes = std::int64_t{128} << 20;
+
+Result<Picture> decodePicture(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {});
+
+// `path` is UTF-8.
+Result<Picture> loadPicture(const std::string& path, const DecodeOptions& options = {});
+
+}  // namespace langyu::imaging
