@@ -1,6 +1,6 @@
-// Hive parser: any bytes parse without crashing, and the text we write reads
-// back to the same text (so a rewrite never drifts or loses lines). A value
-// set afterwards reads back, and leaves the rest of the text as it was.
+// Hive parser: any bytes parse without crashing; the text we write reads back
+// to the same hive and the same text (a rewrite never drifts, loses a line or
+// turns a value into a kept line); a value set afterwards reads back.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +14,10 @@ using namespace langyu::registry;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string first = serializeHive(parseHive(bytes, "HKEY_CURRENT_USER"));
+  const HiveDocument parsed = parseHive(bytes, "HKEY_CURRENT_USER");
+  const std::string first = serializeHive(parsed);
   HiveDocument doc = parseHive(first, "HKEY_CURRENT_USER");
-  if (serializeHive(doc) != first) std::abort();
+  if (!(doc == parsed) || serializeHive(doc) != first) std::abort();
 
   doc.setValue("Control Panel\\Desktop\\Dizir2", HiveEntry::string("mt1", "RUN"));
   const HiveDocument changed = parseHive(serializeHive(doc), "HKEY_CURRENT_USER");

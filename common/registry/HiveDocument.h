@@ -30,6 +30,8 @@ struct HiveEntry {
 
   static HiveEntry string(std::string name, std::string text);
   static HiveEntry integer(std::string name, std::uint32_t number);
+
+  bool operator==(const HiveEntry&) const = default;
 };
 
 // A "[root\path]" block.
@@ -38,6 +40,8 @@ struct HiveSection {
   std::string header;      // the header line as written (kept for foreign blocks)
   std::string path;        // below the root, for this hive's blocks
   std::vector<HiveEntry> entries;
+
+  bool operator==(const HiveSection&) const = default;
 };
 
 struct HiveDocument {
@@ -66,6 +70,8 @@ struct HiveDocument {
   // The key's block, added at the end when missing (the parser merges repeated
   // blocks of one key this way).
   HiveSection& sectionFor(std::string_view path);
+
+  bool operator==(const HiveDocument&) const = default;
 
  private:
   // Index of the key's own block, or sections.size().

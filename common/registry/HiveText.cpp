@@ -244,6 +244,20 @@ HiveEntry readEntry(const Lines& lines, std::size_t& index) {
   return other;
 }
 
+// A value replaces an earlier one of the same name whole, spelling included,
+// as the later line wins on import.
+void addEntry(std::vector<HiveEntry>& entries, HiveEntry entry) {
+  if (entry.isValue()) {
+    for (auto& earlier : entries) {
+      if (earlier.isValue() && text::equalsIgnoreCaseCp936(earlier.name, entry.name)) {
+        earlier = std::move(entry);
+        return;
+      }
+    }
+  }
+  entries.push_back(std::move(entry));
+}
+
 bool isSectionHeader(std::string_view trimmed) {
   return trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']';
 }
@@ -327,13 +341,7 @@ HiveDocument parseHive(std::string_view bytes, std::string rootName) {
     } else if (!doc.sections[current].ofThisHive) {
       doc.sections[current].entries.push_back(keptLines({std::string(line)}));
     } else {
-      HiveEntry entry = readEntry(lines, i);
-      if (entry.isValue()) {
-        const std::string path = doc.sections[current].path;
-        doc.setValue(path, std::move(entry));
-      } else {
-        doc.sections[current].entries.push_back(std::move(entry));
-      }
+      addEntry(doc.sections[current].entries, readEntry(lines, i));
     }
   }
   return doc;

@@ -42,7 +42,7 @@ TEST(HiveText, ReadsAFileAndWritesItBackKeepingWhatItCannotRead) {
       "; exported by hand\r\n"
       "\r\n"
       "[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Dizir2]\r\n"
-      "\"mt1\"=\"RUN again\"\r\n"
+      "\"MT1\"=\"RUN again\"\r\n"
       "\"mt1s4\"=\"请注意，闹铃时间到了！\"\r\n"
       "\"mt1s3\"=dword:0000000a\r\n"
       "\"bin\"=hex:01,02,\\\r\n"
@@ -59,8 +59,9 @@ TEST(HiveText, ReadsAFileAndWritesItBackKeepingWhatItCannotRead) {
       "\r\n");
   EXPECT_EQ(reserialize(input), expected);
   EXPECT_EQ(reserialize(expected), expected);
-
   const HiveDocument doc = parseHive(input, kRoot);
+  EXPECT_TRUE(parseHive(expected, kRoot) == doc);
+
   EXPECT_TRUE(doc.hasKey("CONTROL PANEL\\desktop"));
   EXPECT_FALSE(doc.hasKey("Old"));
   EXPECT_FALSE(doc.hasKey("Other"));
