@@ -230,13 +230,13 @@ QImage sunflower() {
   leaf.quadTo(34, 154, 61, 150);
   p.drawPath(leaf);
   QPainterPath rightLeaf;
-  rightLeaf.moveTo(68, 138);
-  rightLeaf.quadTo(88, 116, 112, 124);
-  rightLeaf.quadTo(96, 146, 68, 138);
+  rightLeaf.moveTo(68, 152);
+  rightLeaf.quadTo(88, 130, 112, 136);
+  rightLeaf.quadTo(96, 160, 68, 152);
   p.drawPath(rightLeaf);
   p.setPen(QPen(leafInk, 0.9));
   p.drawLine(QPointF(58, 147), QPointF(25, 133));
-  p.drawLine(QPointF(71, 136), QPointF(106, 125));
+  p.drawLine(QPointF(71, 150), QPointF(106, 137));
 
   // Ladybird on the left leaf.
   const QPointF bug(36, 137);

@@ -50,7 +50,7 @@ std::vector<std::int16_t> westminster() {
   for (int i = 0; i < 8; ++i) {
     const double start = 0.05 + i * 0.62 + (i >= 4 ? 0.62 : 0.0);
     s.addNote(start, notes[i], i == 7 ? 1.1 : 1.0, kTowerBell, 0.004, 0.6);
-    s.addNoiseBurst(start, 0.12, 0.001, 0.02, 0.35);
+    s.addNoiseBurst(start, 0.07, 0.001, 0.02, 0.3);
   }
   return s.toPcm16(kPeak, 0.6);
 }

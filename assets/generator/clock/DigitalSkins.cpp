@@ -226,8 +226,13 @@ QImage cloud() {
   QPainter p(&art);
   p.setRenderHint(QPainter::Antialiasing);
 
-  p.setPen(QPen(QColor("#f08c00"), 1.6, Qt::SolidLine, Qt::RoundCap));
+  // A solid halo under the rays: it meets the cloud in one place only, so no
+  // pocket of background is trapped between rays and cloud.
   const QPointF sunAt(124, 22);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor("#fff1b3"));
+  p.drawEllipse(sunAt, 22, 22);
+  p.setPen(QPen(QColor("#f08c00"), 1.6, Qt::SolidLine, Qt::RoundCap));
   for (int i = 0; i < 12; ++i) p.drawLine(onDial(sunAt, 16.5, i * 30.0), onDial(sunAt, 21.5, i * 30.0));
   QRadialGradient sunFill(sunAt, 15);
   sunFill.setColorAt(0, QColor("#fff3a0"));

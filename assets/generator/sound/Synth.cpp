@@ -7,10 +7,51 @@
 namespace langyu::assets {
 namespace {
 
-double envelope(double t, double attack, double decay) {
-  if (t < attack) return 0.5 - 0.5 * std::cos(std::numbers::pi * t / attack);
-  return std::exp(-(t - attack) / decay);
-}
+// A sine by rotation of a unit phasor: two multiply-adds per sample instead
+// of a call to sin().
+class Oscillator {
+ public:
+  Oscillator(double frequency, int sampleRate) {
+    const double step = 2.0 * std::numbers::pi * frequency / sampleRate;
+    cosStep_ = std::cos(step);
+    sinStep_ = std::sin(step);
+  }
+  double next() {
+    const double value = im_;
+    const double re = re_ * cosStep_ - im_ * sinStep_;
+    im_ = re_ * sinStep_ + im_ * cosStep_;
+    re_ = re;
+    return value;
+  }
+
+ private:
+  double cosStep_;
+  double sinStep_;
+  double re_ = 1.0;
+  double im_ = 0.0;
+};
+
+// A raised-cosine rise over the attack, then a fall by a constant factor per
+// sample (an exponential decay).
+class Envelope {
+ public:
+  Envelope(double attack, double decay, int sampleRate)
+      : attackSamples_(static_cast<std::size_t>(attack * sampleRate)),
+        fall_(std::exp(-1.0 / (decay * sampleRate))) {}
+  double next() {
+    if (n_ < attackSamples_) return 0.5 - 0.5 * std::cos(std::numbers::pi * double(n_++) / double(attackSamples_));
+    const double value = level_;
+    level_ *= fall_;
+    return value;
+  }
+  bool silent() const { return n_ >= attackSamples_ && level_ < 1e-5; }
+
+ private:
+  std::size_t attackSamples_;
+  double fall_;
+  double level_ = 1.0;
+  std::size_t n_ = 0;
+};
 
 }  // namespace
 
@@ -18,16 +59,14 @@ Synth::Synth(int sampleRate, double seconds)
     : sampleRate_(sampleRate), mix_(static_cast<std::size_t>(seconds * sampleRate), 0.0) {}
 
 void Synth::addTone(double start, double frequency, double amplitude, double attack, double decay, double beat) {
-  if (frequency <= 0 || frequency >= sampleRate_ / 2.0) return;
-  const auto first = static_cast<std::size_t>(start * sampleRate_);
-  const double step = 2.0 * std::numbers::pi / sampleRate_;
-  for (std::size_t i = first; i < mix_.size(); ++i) {
-    const double t = double(i - first) / sampleRate_;
-    const double env = envelope(t, attack, decay);
-    if (t > attack && env < 1e-5) break;
-    double v = std::sin(step * frequency * double(i - first));
-    if (beat != 0.0) v = 0.5 * (v + std::sin(step * (frequency + beat) * double(i - first)));
-    mix_[i] += amplitude * env * v;
+  if (frequency <= 0 || frequency + beat >= sampleRate_ / 2.0) return;
+  Oscillator tone(frequency, sampleRate_);
+  Oscillator partner(frequency + beat, sampleRate_);
+  Envelope envelope(attack, decay, sampleRate_);
+  for (std::size_t i = static_cast<std::size_t>(start * sampleRate_); i < mix_.size() && !envelope.silent(); ++i) {
+    double v = tone.next();
+    if (beat != 0.0) v = 0.5 * (v + partner.next());
+    mix_[i] += amplitude * envelope.next() * v;
   }
 }
 
@@ -39,16 +78,13 @@ void Synth::addNote(double start, double frequency, double amplitude, const std:
 }
 
 void Synth::addNoiseBurst(double start, double amplitude, double attack, double decay, double smoothing) {
-  const auto first = static_cast<std::size_t>(start * sampleRate_);
+  Envelope envelope(attack, decay, sampleRate_);
   double low = 0.0;
-  for (std::size_t i = first; i < mix_.size(); ++i) {
-    const double t = double(i - first) / sampleRate_;
-    const double env = envelope(t, attack, decay);
-    if (t > attack && env < 1e-5) break;
+  for (std::size_t i = static_cast<std::size_t>(start * sampleRate_); i < mix_.size() && !envelope.silent(); ++i) {
     noiseState_ = noiseState_ * 1664525u + 1013904223u;
     const double white = double(noiseState_ >> 8) / double(1u << 24) * 2.0 - 1.0;
     low += (white - low) * smoothing;
-    mix_[i] += amplitude * env * low;
+    mix_[i] += amplitude * envelope.next() * low;
   }
 }
 
