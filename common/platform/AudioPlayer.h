@@ -1,0 +1,46 @@
+#pragma once
+// Sound for the suite: a sound file (wav, mp3, mid) played from its start, or
+// a piece of PCM (the talking clock's speech), one at a time per player.
+//
+// Contract, for every backend:
+// - play()/playPcm() return false, with lastError() set and no signal, when
+//   the sound cannot even be started (a missing file). Otherwise they return
+//   true and the play later ends with exactly one finished():
+//     Completed  it ran to its end;
+//     Stopped    stop() or a newer play cut it short (emitted from within that call);
+//     Failed     it could not be decoded or played (failed() comes first, with the reason).
+// - isPlaying() is true from an accepted play until its finished().
+// - Without an audio device a play runs silently to its end.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace langyu::platform {
+
+class AudioPlayer : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class End { Completed, Stopped, Failed };
+  Q_ENUM(End)
+
+  using QObject::QObject;
+  ~AudioPlayer() override = default;
+
+  virtual bool play(const QString& path) = 0;
+  // 16-bit signed samples, interleaved when there are several channels.
+  virtual bool playPcm(const std::vector<std::int16_t>& samples, int sampleRate, int channels) = 0;
+  virtual void stop() = 0;
+  virtual bool isPlaying() const = 0;
+  virtual QString lastError() const = 0;
+
+ signals:
+  void finished(langyu::platform::AudioPlayer::End end);
+  void failed(const QString& reason);
+};
+
+}  // namespace langyu::platform

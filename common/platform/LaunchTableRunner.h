@@ -1,0 +1,33 @@
+#pragma once
+// Carries out a Windows command line of the suite through the launch table:
+//
+//   LaunchTableRunner runner(LaunchTable::load(programFolder() + "/launch.ini"),
+//                            {programFolder(), windowsFolder()}, launcher, desktop);
+//   LaunchResult r = runner.run(programFolder() + "\\Tocsin.exe", WindowState::Normal);
+//   if (!r) showMessage(r.error);
+//
+// The first alternative of the command's entry that can be carried out is:
+// a program that is installed, an open, or a desktop action.
+
+#include <string_view>
+
+#include "platform/DesktopCommands.h"
+#include "platform/LaunchTable.h"
+#include "platform/Launcher.h"
+
+namespace langyu::platform {
+
+class LaunchTableRunner {
+ public:
+  LaunchTableRunner(LaunchTable table, LaunchFolders folders, Launcher& launcher, DesktopCommands& desktop);
+
+  LaunchResult run(std::string_view windowsCommandLine, WindowState state);
+
+ private:
+  LaunchTable table_;
+  LaunchFolders folders_;
+  Launcher& launcher_;
+  DesktopCommands& desktop_;
+};
+
+}  // namespace langyu::platform

@@ -1,0 +1,121 @@
+#include "platform/Launcher.h"
+
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/RequestLog.h"
+#include "platform/Spawn.h"
+
+namespace langyu::platform {
+
+namespace detail {
+
+struct LauncherState {
+  std::optional<RequestLog> log;
+
+  void record(const std::string& word, const std::string& details) const {
+    if (log) log->append(word, details);
+  }
+};
+
+}  // namespace detail
+
+namespace {
+
+std::string recordOfLaunch(const Argv& argv, WindowState state) {
+  return std::string(windowStateName(state)) + " " + joinArguments(argv);
+}
+
+EnvironmentChanges environmentFor(WindowState state) {
+  return {{kWindowStateVariable, std::string(windowStateName(state))}};
+}
+
+bool succeeded(int waitStatus) { return WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0; }
+
+// Starts alternatives[index] or, when it is not installed, the next installed
+// one; each started one that fails hands over to those after it.
+LaunchResult startFrom(const std::shared_ptr<detail::LauncherState>& shared, std::vector<Argv> alternatives,
+                       std::size_t index, WindowState state);
+
+}  // namespace
+
+ProcessLauncher::ProcessLauncher(std::optional<std::string> launchLogPath) : shared_(std::make_shared<detail::LauncherState>()) {
+  if (launchLogPath) shared_->log.emplace(*launchLogPath);
+}
+
+ProcessLauncher::~ProcessLauncher() = default;
+
+LaunchResult ProcessLauncher::start(const Argv& argv, WindowState state) {
+  if (argv.empty() || argv.front().empty()) return LaunchResult::failure("没有指定要运行的程序");
+  shared_->record("launch", recordOfLaunch(argv, state));
+  const std::optional<std::string> program = findProgram(argv.front());
+  if (!program) return LaunchResult::failure(spawnErrorText(ENOENT, argv.front()));
+  const SpawnOutcome outcome = spawnProcess(*program, argv, environmentFor(state));
+  if (!outcome.started()) return LaunchResult::failure(spawnErrorText(outcome.error, argv.front()));
+  return LaunchResult::ok();
+}
+
+LaunchResult ProcessLauncher::startWithFallbacks(const std::vector<Argv>& alternatives, WindowState state) {
+  if (alternatives.empty()) return LaunchResult::failure("没有指定要运行的程序");
+  return startFrom(shared_, alternatives, 0, state);
+}
+
+namespace {
+
+LaunchResult startFrom(const std::shared_ptr<detail::LauncherState>& shared, std::vector<Argv> alternatives,
+                       std::size_t index, WindowState state) {
+  for (; index < alternatives.size(); ++index) {
+    const Argv& argv = alternatives[index];
+    if (argv.empty()) continue;
+    const std::optional<std::string> program = findProgram(argv.front());
+    if (!program) continue;
+    shared->record("launch", recordOfLaunch(argv, state));
+    auto onExit = [shared, alternatives, index, state](int status) {
+      if (!succeeded(status)) startFrom(shared, alternatives, index + 1, state);
+    };
+    const SpawnOutcome outcome = spawnProcess(*program, argv, environmentFor(state), onExit);
+    if (outcome.started()) return LaunchResult::ok();
+  }
+  const std::string first = alternatives.empty() || alternatives.front().empty() ? "" : alternatives.front().front();
+  return LaunchResult::failure(spawnErrorText(ENOENT, first));
+}
+
+}  // namespace
+
+LaunchResult ProcessLauncher::open(const std::string& target) {
+  if (target.empty()) return LaunchResult::failure("没有指定要打开的文件或地址");
+  shared_->record("open", singleLine(target));
+  std::string argument = target;
+  if (!hasUriScheme(target)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(target, ec)) return LaunchResult::failure("找不到文件：" + target);
+    // A relative path that looks like an option is made unmistakably a path.
+    if (argument.front() == '-') argument = "./" + argument;
+  }
+  const std::optional<std::string> opener = findProgram("xdg-open");
+  if (!opener) return LaunchResult::failure("找不到程序 xdg-open，无法打开：" + target);
+  const SpawnOutcome outcome =
+      spawnProcess(*opener, {"xdg-open", argument}, {{kWindowStateVariable, std::nullopt}});
+  if (!outcome.started()) return LaunchResult::failure(spawnErrorText(outcome.error, "xdg-open"));
+  return LaunchResult::ok();
+}
+
+std::unique_ptr<Launcher> makeLauncher(const TestSwitches& switches) {
+  return std::make_unique<ProcessLauncher>(switches.launchLog);
+}
+
+bool hasUriScheme(const std::string& target) {
+  const auto colon = target.find(':');
+  if (colon == std::string::npos || colon < 2) return false;
+  const auto isAlpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (!isAlpha(target.front())) return false;
+  for (std::size_t i = 1; i < colon; ++i) {
+    const char c = target[i];
+    if (!isAlpha(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
+}  // namespace langyu::platform

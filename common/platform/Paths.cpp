@@ -1,0 +1,86 @@
+#include "platform/Paths.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace langyu::platform {
+namespace {
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+std::string homeFolder() {
+  std::string home = environment("HOME");
+  if (!home.empty()) return home;
+  if (const passwd* entry = ::getpwuid(::getuid())) return entry->pw_dir ? entry->pw_dir : "";
+  return "/";
+}
+
+std::string withoutTrailingSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// Makes `folder` (mode 0700) unless it exists, then checks that it is a real
+// folder of ours that nobody else may write into.
+bool ensurePrivateFolder(const std::string& folder, std::string* error) {
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (error) *error = folder + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0) {
+    if (error) *error = folder + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 0077) != 0) {
+    if (error) *error = folder + ": not a private folder of this user";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string programFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path(ec).string();
+  return withoutTrailingSlash(exe.parent_path().string());
+}
+
+std::string windowsFolder(const TestSwitches& switches) {
+  if (switches.systemDir) return withoutTrailingSlash(*switches.systemDir);
+  std::string data = environment("XDG_DATA_HOME");
+  if (!isAbsolute(data)) data = homeFolder() + "/.local/share";
+  const std::string folder = withoutTrailingSlash(data) + "/langyu/system";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return folder;
+}
+
+std::string windowsFolder() { return windowsFolder(TestSwitches::fromEnvironment()); }
+
+std::optional<std::string> runtimeFolder(std::string* error) {
+  const std::string runtime = environment("XDG_RUNTIME_DIR");
+  std::string folder;
+  if (isAbsolute(runtime) && std::filesystem::is_directory(runtime)) {
+    folder = withoutTrailingSlash(runtime) + "/langyu";
+  } else {
+    folder = "/tmp/langyu-" + std::to_string(::getuid());
+  }
+  if (!ensurePrivateFolder(folder, error)) return std::nullopt;
+  return folder;
+}
+
+}  // namespace langyu::platform

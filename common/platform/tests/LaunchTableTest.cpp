@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ScriptFolder.h"
+#include "files/FileAccess.h"
+#include "platform/LaunchTable.h"
+#include "platform/LaunchTableRunner.h"
+#include "testsupport/TempDir.h"
+
+namespace langyu::platform {
+namespace {
+
+using langyu::testing::TempDir;
+using ::testing::_;
+using ::testing::Return;
+using Kind = LaunchAlternative::Kind;
+
+const LaunchFolders kFolders{"/opt/langyu", "/home/u/.local/share/langyu/system"};
+
+LaunchAlternative run(Argv argv) { return {Kind::Run, std::move(argv), {}, {}}; }
+LaunchAlternative open(std::string target) { return {Kind::Open, {}, std::move(target), {}}; }
+LaunchAlternative action(DesktopAction a) { return {Kind::Do, {}, {}, a}; }
+
+// The launch table's command lines as the programs build them (program folder
+// and Windows folder joined with a backslash), and what each means here.
+struct LaunchCase {
+  const char* id;
+  std::string commandLine;
+  LaunchAlternative first;
+  bool hasFallbacks;
+};
+
+const LaunchCase kLaunches[] = {
+    {"L1", "/opt/langyu\\Tocsin.exe", run({"/opt/langyu/Tocsin"}), false},
+    {"L2", "rundll32.exe shell32.dll,Control_RunDLL timedate.cpl,,0", run({"gnome-control-center", "datetime"}), true},
+    {"L3", "rundll32.exe user32.dll, LockWorkStation", action(DesktopAction::LockSession), false},
+    {"L4", "/opt/langyu\\OFF.exe", run({"/opt/langyu/OFF"}), false},
+    {"L5", "/opt/langyu\\TOOL\\desktop.exe", run({"/opt/langyu/TOOL/desktop"}), false},
+    {"L6", "/opt/langyu\\WallPaper.exe", run({"/opt/langyu/WallPaper"}), false},
+    {"L7", "rundll32.exe shell32.dll,Control_RunDLL desk.cpl,,0", run({"gnome-control-center", "background"}), true},
+    {"L8", "/opt/langyu\\data\\boy.wav", open("/opt/langyu/data/boy.wav"), false},
+    {"L9", "/opt/langyu\\data\\girl.wav", open("/opt/langyu/data/girl.wav"), false},
+    {"L10", "rundll32.exe shell32.dll,Control_RunDLL desk.cpl,,1 ", run({"xscreensaver-settings"}), true},
+    {"L11", "/opt/langyu\\TOOL\\time.exe", run({"/opt/langyu/TOOL/time"}), false},
+    {"L12", "/opt/langyu\\TOOL\\picture.exe", run({"/opt/langyu/TOOL/picture"}), false},
+    {"L13", "/home/u/.local/share/langyu/system\\Lumora.scr /c",
+     run({"/home/u/.local/share/langyu/system/Lumora.scr", "/c"}), false},
+};
+
+TEST(LaunchTable, ShippedTableParsesCleanlyAndIsTheBuiltInOne) {
+  const auto shipped = files::readWholeFile(LANGYU_SOURCE_LAUNCH_TABLE);
+  ASSERT_TRUE(shipped);
+  EXPECT_EQ(*shipped, defaultLaunchTableText());
+  std::vector<std::string> problems;
+  const LaunchTable table = LaunchTable::parse(*shipped, &problems);
+  EXPECT_THAT(problems, ::testing::IsEmpty());
+  EXPECT_EQ(table.entries().size(), 13u);
+}
+
+TEST(LaunchTable, EveryLaunchMapsAsIntended) {
+  const LaunchTable table = LaunchTable::builtIn();
+  for (const LaunchCase& c : kLaunches) {
+    const auto alternatives = table.resolve(c.commandLine, kFolders);
+    ASSERT_TRUE(alternatives) << c.id;
+    ASSERT_FALSE(alternatives->empty()) << c.id;
+    EXPECT_EQ(alternatives->front(), c.first) << c.id;
+    EXPECT_EQ(alternatives->size() > 1, c.hasFallbacks) << c.id;
+  }
+}
+
+TEST(LaunchTable, CommandLinesMatchRegardlessOfCaseSlashesAndOuterBlanks) {
+  const LaunchTable table = LaunchTable::builtIn();
+  for (const char* variant : {"/OPT/LANGYU/tocsin.EXE", "  /opt/langyu\\Tocsin.exe  ", "/opt/langyu/Tocsin.exe"}) {
+    const auto alternatives = table.resolve(variant, kFolders);
+    ASSERT_TRUE(alternatives) << variant;
+    EXPECT_EQ(alternatives->front(), run({"/opt/langyu/Tocsin"}));
+  }
+  EXPECT_TRUE(table.resolve("RUNDLL32.EXE shell32.dll,Control_RunDLL desk.cpl,,1", kFolders));
+  EXPECT_FALSE(table.resolve("/opt/langyu\\Tocsin.exe /x", kFolders));
+  EXPECT_FALSE(table.resolve("/elsewhere\\Tocsin.exe", kFolders));
+}
+
+TEST(LaunchTable, FoldersWithBlanksStayOneArgument) {
+  const LaunchFolders folders{"/opt/my clock", "/home/u/my system"};
+  const auto l13 = LaunchTable::builtIn().resolve("/home/u/my system\\Lumora.scr /c", folders);
+  ASSERT_TRUE(l13);
+  EXPECT_EQ(l13->front(), run({"/home/u/my system/Lumora.scr", "/c"}));
+}
+
+TEST(LaunchTable, WordsSplitAtBlanksAndQuotesGroupThem) {
+  const std::pair<const char*, std::optional<Argv>> cases[] = {
+      {"gnome-control-center datetime", Argv{"gnome-control-center", "datetime"}},
+      {"  a\t b  ", Argv{"a", "b"}},
+      {R"("/opt/my tools/x" --name="a b")", Argv{"/opt/my tools/x", "--name=a b"}},
+      {R"("say \"hi\" \\ \n")", Argv{R"(say "hi" \ \n)"}},
+      {R"(C:\path\x "")", Argv{R"(C:\path\x)", ""}},
+      {R"(open "quote)", std::nullopt},
+  };
+  for (const auto& [text, words] : cases) EXPECT_EQ(splitWords(text), words) << text;
+}
+
+TEST(LaunchTable, MalformedLinesAreSkippedAndNamed) {
+  const char* text =
+      "stray = line\n"
+      "[{program}\\Tocsin.exe]\n"
+      "run = \"unclosed\n"
+      "start = x\n"
+      "do = dance\n"
+      "nothing here\n"
+      "run = /usr/bin/tocsin --quiet\n"
+      "[{program}\\tocsin.exe]\n"
+      "run = /never\n"
+      "[broken\n";
+  std::vector<std::string> problems;
+  const LaunchTable table = LaunchTable::parse(text, &problems);
+  EXPECT_EQ(problems.size(), 7u);
+  ASSERT_EQ(table.entries().size(), 1u);
+  EXPECT_EQ(table.entries()[0].alternatives, std::vector<LaunchAlternative>{run({"/usr/bin/tocsin", "--quiet"})});
+}
+
+TEST(LaunchTable, TheUsersFileWinsAndTheBuiltInTableFillsTheRest) {
+  TempDir dir;
+  const std::string file = dir.write("launch.ini",
+                                     "; mine\n"
+                                     "[{program}\\Tocsin.exe]\n"
+                                     "run = /usr/local/bin/my-alarm \"{program}/alarm data\"\n");
+  const LaunchTable table = LaunchTable::load(file);
+  EXPECT_EQ(table.resolve("/opt/langyu\\Tocsin.exe", kFolders)->front(),
+            run({"/usr/local/bin/my-alarm", "/opt/langyu/alarm data"}));
+  EXPECT_EQ(table.resolve("/opt/langyu\\OFF.exe", kFolders)->front(), run({"/opt/langyu/OFF"}));
+  EXPECT_EQ(LaunchTable::load(dir.file("missing.ini")).entries().size(), 13u);
+}
+
+class MockLauncher : public Launcher {
+ public:
+  MOCK_METHOD(LaunchResult, start, (const Argv&, WindowState), (override));
+  MOCK_METHOD(LaunchResult, startWithFallbacks, (const std::vector<Argv>&, WindowState), (override));
+  MOCK_METHOD(LaunchResult, open, (const std::string&), (override));
+};
+
+class MockDesktop : public DesktopCommands {
+ public:
+  MOCK_METHOD(LaunchResult, startScreenSaver, (), (override));
+  MOCK_METHOD(LaunchResult, lockSession, (), (override));
+  MOCK_METHOD(LaunchResult, openCdDoor, (), (override));
+  MOCK_METHOD(LaunchResult, closeCdDoor, (), (override));
+};
+
+TEST(LaunchTableRunner, CarriesOutTheFirstAlternativeThatCanBeCarriedOut) {
+  TempDir program;
+  testing::writeScript(program, "Tocsin", "exit 0");
+  TempDir tools;
+  testing::writeScript(tools, "time-admin", "exit 0");  // the only date and time tool "installed"
+  testing::PathOverride path(tools.path());
+  const LaunchFolders folders{program.path(), "/nowhere"};
+  ::testing::StrictMock<MockLauncher> launcher;
+  ::testing::StrictMock<MockDesktop> desktop;
+  LaunchTableRunner runner(LaunchTable::builtIn(), folders, launcher, desktop);
+  const std::string programFolder = program.path();
+
+  EXPECT_CALL(launcher, start(Argv{programFolder + "/Tocsin"}, WindowState::Normal)).WillOnce(Return(LaunchResult::ok()));
+  EXPECT_TRUE(runner.run(programFolder + "\\Tocsin.exe", WindowState::Normal));
+
+  EXPECT_CALL(launcher, start(Argv{"time-admin"}, WindowState::Minimised)).WillOnce(Return(LaunchResult::ok()));
+  EXPECT_TRUE(runner.run("rundll32.exe shell32.dll,Control_RunDLL timedate.cpl,,0", WindowState::Minimised));
+
+  EXPECT_CALL(desktop, lockSession()).WillOnce(Return(LaunchResult::ok()));
+  EXPECT_TRUE(runner.run("rundll32.exe user32.dll, LockWorkStation", WindowState::Minimised));
+
+  EXPECT_CALL(launcher, open(programFolder + "/data/girl.wav")).WillOnce(Return(LaunchResult::failure("x")));
+  EXPECT_FALSE(runner.run(programFolder + "\\data\\girl.wav", WindowState::Maximised));
+
+  // Nothing installed: the first program is tried, so its absence is what the user reads.
+  EXPECT_CALL(launcher, start(Argv{"gnome-control-center", "background"}, WindowState::Minimised))
+      .WillOnce(Return(LaunchResult::failure("找不到程序：gnome-control-center")));
+  EXPECT_EQ(runner.run("rundll32.exe shell32.dll,Control_RunDLL desk.cpl,,0", WindowState::Minimised).error,
+            "找不到程序：gnome-control-center");
+
+  EXPECT_EQ(runner.run("notepad.exe", WindowState::Normal).error, "启动表 launch.ini 中没有这条命令：notepad.exe");
+}
+
+}  // namespace
+}  // namespace langyu::platform

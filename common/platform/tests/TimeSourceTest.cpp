@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "platform/TimeSource.h"
+
+namespace langyu::platform {
+namespace {
+
+TEST(TimeSource, FakeNowTextMustBeExactlyADateAndTime) {
+  EXPECT_EQ(parseFakeNow("2006-02-05 23:59:58"), QDateTime(QDate(2006, 2, 5), QTime(23, 59, 58)));
+  EXPECT_EQ(parseFakeNow("2024-02-29 00:00:00"), QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+  for (const char* bad : {"", "2006-02-05", "2006-02-05T23:59:58", "2006-2-05 23:59:58", "2006-02-05 23:59:58 ",
+                          "2023-02-29 00:00:00", "2006-02-05 24:00:00", "2006-13-01 00:00:00", "2006-02-05 23:5x:58"}) {
+    EXPECT_FALSE(parseFakeNow(bad)) << bad;
+  }
+}
+
+TEST(TimeSource, FakeClockStartsAtTheSwitchAtProcessStartAndRunsOn) {
+  TestSwitches switches;
+  switches.fakeNow = "2030-01-02 03:04:05";
+  const auto clock = makeTimeSource(switches);
+  const QDateTime start(QDate(2030, 1, 2), QTime(3, 4, 5));
+  const QDateTime first = clock->now();
+  // The process started moments ago: the fake clock is just past its start.
+  EXPECT_GE(first, start);
+  EXPECT_LT(first, start.addSecs(60));
+  QDateTime later;
+  do {
+    later = clock->now();
+  } while (later == first);
+  EXPECT_GT(later, first);
+}
+
+TEST(TimeSource, WithoutAValidSwitchTheSystemClockIsUsed) {
+  for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>("soon")}) {
+    TestSwitches switches;
+    switches.fakeNow = text;
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime now = makeTimeSource(switches)->now();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, QDateTime::currentDateTime());
+  }
+}
+
+}  // namespace
+}  // namespace langyu::platform
