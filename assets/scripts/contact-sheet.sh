@@ -36,11 +36,36 @@ preview() {  # skin strip label
     "$work/$(printf %03d $n).png"
   printf '%s\n' "$3" >"$work/$(printf %03d $n).txt"
 }
-first_strip=$(ls "$dist/Skins/Skin3/font"/* | head -1)
+setting() {  # section key: a value of the delivered save.ini (code page 936)
+  iconv -f GBK -t UTF-8 "$dist/save.ini" | tr -d '\r' |
+    awk -F= -v s="[$1]" -v k="$2" '/^\[/ {in_s = ($0 == s)} in_s && $1 == k {print substr($0, length(k) + 2); exit}'
+}
+colour() {  # 0x00BBGGRR in decimal -> #RRGGBB
+  printf '#%02x%02x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255))
+}
+# The analog faces with their hands drawn at 10:08:37, lengths as the faces draw them.
+hands() {  # skin section second minute hour label
+  local ops=() spec len deg w colour_key x y
+  for spec in "$3 1 37 fingerColor1" "$4 2 8 fingerColor2" "$5 3 10.133 fingerColor3"; do
+    read -r len w deg colour_key <<<"$spec"
+    if [ "$colour_key" = fingerColor3 ]; then deg=$(echo "30 * $deg" | bc -l); else deg=$(echo "6 * $deg" | bc -l); fi
+    x=$(echo "64 + $len * s($deg * 3.14159265 / 180)" | bc -l)
+    y=$(echo "64 - $len * c($deg * 3.14159265 / 180)" | bc -l)
+    ops+=(-stroke "$(colour "$(setting "$2" "$colour_key")")" -strokewidth "$w" -draw "line 64,64 $x,$y")
+  done
+  n=$((n + 1))
+  convert "$1" -fill '#3a6ea5' -opaque 'rgb(88,88,88)' "${ops[@]}" -filter point -resize "$scale" \
+    "$work/$(printf %03d $n).png"
+  printf '%s\n' "$6" >"$work/$(printf %03d $n).txt"
+}
+for f in "$dist/Skins/Skin1"/*.*; do hands "$f[0]" Skin1 55 45 35 "$(basename "$f") 10:08:37"; done
+for f in "$dist/Skins/Skin2"/*.*; do hands "$f[0]" Skin2 45 35 25 "$(basename "$f") 10:08:37"; done
+
+first_strip="$dist/Skins/Skin3/font/$(setting Skin3 font)"
 for f in "$dist/Skins/Skin3"/*.*; do
   [ -f "$f" ] && preview "$f[0]" "$first_strip[0]" "$(basename "$f") + $(basename "$first_strip")"
 done
-first_skin=$(ls "$dist/Skins/Skin3"/*.* | head -1)
+first_skin="$dist/Skins/Skin3/$(setting Skin3 SkinName)"
 for f in "$dist/Skins/Skin3/font"/*; do
   [ -f "$f" ] && preview "$first_skin[0]" "$f[0]" "$(basename "$first_skin") + $(basename "$f")"
 done

@@ -61,7 +61,8 @@ QImage porcelain() {
   return art;
 }
 
-// Deep blue night sky with faint stars in a gold bezel, Roman quarters.
+// A deep blue chapter ring with faint stars and Roman quarters in a gold
+// bezel, around an ivory centre.
 QImage midnight() {
   QImage art = newArt(kSize, kSize);
   QPainter p(&art);
@@ -88,29 +89,38 @@ QImage midnight() {
   p.setBrush(sky);
   p.drawEllipse(c, 56.3, 56.3);
 
-  // Stars at fixed pseudo-random places between the centre and the numerals.
+  // Stars at fixed pseudo-random places on the blue chapter ring.
   std::uint32_t seed = 20240601u;
   auto next = [&seed] {
     seed = seed * 1103515245u + 12345u;
     return double((seed >> 8) & 0xffff) / 65535.0;
   };
-  for (int i = 0; i < 46; ++i) {
-    const double r = 14 + 34 * std::sqrt(next());
-    const QPointF at = onDial(c, r, 360 * next());
-    const double size = 0.45 + 0.75 * next();
-    p.setBrush(QColor(220, 228, 255, int(90 + 140 * next())));
+  for (int i = 0; i < 40; ++i) {
+    const QPointF at = onDial(c, 41 + 14 * next(), 360 * next());
+    const double size = 0.4 + 0.6 * next();
+    p.setBrush(QColor(220, 228, 255, int(70 + 120 * next())));
     p.drawEllipse(at, size, size);
   }
+  // A light centre keeps the hands readable in any colour.
+  fillRing(p, c, 39.8, 38.6, QColor("#e0b654"));
+  QRadialGradient ivory(QPointF(60, 58), 44);
+  ivory.setColorAt(0, QColor("#fffdf6"));
+  ivory.setColorAt(1, QColor("#eee3c6"));
+  p.setBrush(ivory);
+  p.drawEllipse(c, 38.6, 38.6);
+  p.setPen(QPen(QColor(214, 178, 96, 90), 0.8));
+  for (int i = 0; i < 48; ++i) p.drawLine(onDial(c, 6, i * 7.5), onDial(c, 36, i * 7.5));
+  p.setPen(Qt::NoPen);
 
   const QColor goldInk("#f0cc6e");
   for (int i = 0; i < 60; ++i) {
     if (i % 5 == 0) continue;
     p.setBrush(goldInk);
-    p.drawEllipse(onDial(c, 53, i * 6.0), 0.85, 0.85);
+    p.drawEllipse(onDial(c, 54, i * 6.0), 0.85, 0.85);
   }
   for (int h = 0; h < 12; ++h) {
     if (h % 3 == 0) continue;
-    const QPointF at = onDial(c, 51.5, h * 30.0);
+    const QPointF at = onDial(c, 48, h * 30.0);
     QPainterPath diamond;
     const QPointF out = onDial(at, 3.2, h * 30.0);
     const QPointF in = onDial(at, -3.2, h * 30.0);
@@ -126,9 +136,9 @@ QImage midnight() {
   QLinearGradient inkGold(0, 0, 0, kSize);
   inkGold.setColorAt(0, QColor("#fff0b0"));
   inkGold.setColorAt(1, QColor("#d9a640"));
-  drawNumerals(p, c, 44, {"XII", "", "", "III", "", "", "VI", "", "", "IX", "", ""},
-               pixelFont(kSerifFamily, 13, QFont::Bold), inkGold);
-  p.setBrush(goldInk);
+  drawNumerals(p, c, 47.5, {"XII", "", "", "III", "", "", "VI", "", "", "IX", "", ""},
+               pixelFont(kSerifFamily, 12, QFont::Bold), inkGold);
+  p.setBrush(QColor("#1a2660"));
   p.drawEllipse(c, 2.2, 2.2);
   return art;
 }
@@ -194,7 +204,8 @@ QImage lacquerRed() {
   return art;
 }
 
-// Black dial with white bars and one orange mark at twelve.
+// A black chapter ring with white bars and one orange mark at twelve, around
+// a pale grey centre.
 QImage minimalBlack() {
   QImage art = newArt(kSize, kSize);
   QPainter p(&art);
@@ -218,13 +229,19 @@ QImage minimalBlack() {
   face.setColorAt(1, QColor("#0f1113"));
   p.setBrush(face);
   p.drawEllipse(c, 59, 59);
+  QRadialGradient centre(QPointF(58, 56), 50);
+  centre.setColorAt(0, QColor("#fbfbfc"));
+  centre.setColorAt(1, QColor("#dcdfe3"));
+  p.setBrush(centre);
+  p.drawEllipse(c, 42, 42);
 
-  drawTicks(p, c, 56, 4, QPen(QColor(255, 255, 255, 150), 1.0), 60, 5);
-  drawTicks(p, c, 56, 11, QPen(QColor("#f2f2f2"), 3.0, Qt::SolidLine, Qt::FlatCap), 12, 12);
+  drawTicks(p, c, 57, 4, QPen(QColor(255, 255, 255, 160), 1.0), 60, 5);
+  drawTicks(p, c, 57, 11, QPen(QColor("#f2f2f2"), 3.0, Qt::SolidLine, Qt::FlatCap), 12, 12);
+  drawTicks(p, c, 40, 3, QPen(QColor("#9097a0"), 1.0), 12);
   QPen accent(QColor("#ff8a1f"), 2.6, Qt::SolidLine, Qt::FlatCap);
   p.setPen(accent);
-  p.drawLine(QPointF(62.3, 8.5), QPointF(62.3, 21.5));
-  p.drawLine(QPointF(66.7, 8.5), QPointF(66.7, 21.5));
+  p.drawLine(QPointF(62.3, 7.5), QPointF(62.3, 19.5));
+  p.drawLine(QPointF(66.7, 7.5), QPointF(66.7, 19.5));
   p.setPen(Qt::NoPen);
   drawCentredText(p, QStringLiteral("LANGYU"), QPointF(64.5, 88), pixelFont(kSansFamily, 7, QFont::Bold),
                   QColor("#8b9097"));

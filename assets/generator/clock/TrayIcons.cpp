@@ -66,21 +66,26 @@ QImage trayClock(int pixels, int frame) {
     p.drawPath(trail);
   }
 
-  p.setPen(QPen(ink, std::max(2.4, 2 * px), Qt::SolidLine, Qt::RoundCap));
+  // Hand widths in device pixels at 16 pixels, in drawing units at 32.
+  const double hourWidth = small ? 1.5 * px : 2.4;
+  const double minuteWidth = small ? 1.0 * px : 1.6;
+  const double secondWidth = small ? 1.0 * px : 1.0;
+  const double hub = small ? 0.9 * px : 1.6;
+  p.setPen(QPen(ink, hourWidth, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(c, onDial(c, 6.5, 305));
-  p.setPen(QPen(ink, std::max(1.6, 2 * px), Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(ink, minuteWidth, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(c, onDial(c, 9.5, 60));
+  p.setPen(Qt::NoPen);
   if (frame != kStill) {
     const QColor red("#e53935");
-    p.setPen(QPen(red, std::max(1.0, 2 * px), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(onDial(c, -2.5, frame * 36.0), onDial(c, 10.5, frame * 36.0));
+    p.setPen(QPen(red, secondWidth, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(onDial(c, small ? 0 : -2.5, frame * 36.0), onDial(c, 10.5, frame * 36.0));
     p.setPen(Qt::NoPen);
     p.setBrush(red);
-    p.drawEllipse(c, std::max(1.6, 1.5 * px), std::max(1.6, 1.5 * px));
   } else {
     p.setBrush(ink);
-    p.drawEllipse(c, std::max(1.5, 1.5 * px), std::max(1.5, 1.5 * px));
   }
+  p.drawEllipse(c, hub, hub);
   return icon;
 }
 
