@@ -21,8 +21,9 @@ namespace {
 constexpr int kMaxScans = 300;
 
 // libjpeg's own working memory, mostly the whole-picture coefficient buffers of
-// progressive files. There is no backing store: beyond this, decoding fails.
-constexpr long kMaxDecoderMemory = 384L << 20;
+// progressive files (2 bytes per sample: a 4:2:0 photo of 80 megapixels takes
+// 240 MB). There is no backing store: beyond this, decoding fails.
+constexpr long kMaxDecoderMemory = 256L << 20;
 
 // Even a heavily scaled-down decode visits every block of the full picture, so
 // the full size is bounded too (about 11600 x 11600).

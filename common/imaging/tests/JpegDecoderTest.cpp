@@ -28,7 +28,9 @@ TEST(JpegDecoder, DecodesEveryColourSpaceInPlaceAndOpaque) {
     JpegColour colour;
     bool progressive;
   } cases[] = {
-      {"YCbCr", JpegColour::YCbCr, false},           {"YCbCr progressive", JpegColour::YCbCr, true},
+      {"YCbCr", JpegColour::YCbCr, false},
+      {"YCbCr progressive", JpegColour::YCbCr, true},
+      {"RGB without colour transform", JpegColour::Rgb, false},
       {"CMYK Adobe inverted", JpegColour::CmykAdobe, false}, {"CMYK plain", JpegColour::CmykPlain, false},
       {"YCCK", JpegColour::Ycck, false},
   };
@@ -135,6 +137,17 @@ TEST(JpegDecoder, RefusesPicturesBeyondTheBudgetBeforeDecoding) {
     ASSERT_FALSE(picture.ok());
     EXPECT_EQ(picture.error().kind, LoadError::Kind::TooLarge);
   }
+
+  // A progressive file keeps coefficients for the whole picture: 11500 x 11500
+  // would need about 400 MB, beyond the decoder's memory limit, though its 1/8
+  // scale is small and the file tiny.
+  Bytes progressive = encodeJpeg({.width = 16, .height = 16, .progressive = true});
+  const std::size_t progressiveSof = jpegSizeFieldOffset(progressive);
+  putBigEndian16(progressive, progressiveSof, 11500);
+  putBigEndian16(progressive, progressiveSof + 2, 11500);
+  const Result<Picture> buffered = decodeJpeg(progressive, {.atLeast = PixelSize{1, 1}});
+  ASSERT_FALSE(buffered.ok());
+  EXPECT_EQ(buffered.error().kind, LoadError::Kind::TooLarge) << buffered.error().message;
 
   // The budget applies to the decoded size: 16x16 is 256 pixels, its 1/8 scale 4.
   const Bytes small = encodeJpeg({.width = 16, .height = 16});

@@ -25,6 +25,7 @@ void storePixel(JpegColour colour, std::uint32_t argb, JSAMPLE* out) {
   const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
   switch (colour) {
     case JpegColour::YCbCr:
+    case JpegColour::Rgb:
       out[0] = r, out[1] = g, out[2] = b;
       break;
     case JpegColour::Grey:
@@ -60,6 +61,7 @@ Bytes encodeJpeg(const JpegSpec& spec) {
   cinfo.in_color_space = spec.colour == JpegColour::Grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, 95, TRUE);
+  if (spec.colour == JpegColour::Rgb) jpeg_set_colorspace(&cinfo, JCS_RGB);
   if (spec.colour == JpegColour::Ycck) jpeg_set_colorspace(&cinfo, JCS_YCCK);
   if (spec.colour == JpegColour::CmykPlain) cinfo.write_Adobe_marker = FALSE;
 

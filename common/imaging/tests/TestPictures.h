@@ -14,7 +14,7 @@ namespace langyu::imaging::testing {
 using Bytes = std::vector<std::uint8_t>;
 using ColourAt = std::function<std::uint32_t(int x, int y)>;  // 0xAARRGGBB
 
-enum class JpegColour { YCbCr, Grey, CmykAdobe, CmykPlain, Ycck };
+enum class JpegColour { YCbCr, Rgb, Grey, CmykAdobe, CmykPlain, Ycck };
 
 struct JpegSpec {
   int width = 16;
