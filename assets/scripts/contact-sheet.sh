@@ -45,9 +45,9 @@ colour() {  # 0x00BBGGRR in decimal -> #RRGGBB
 }
 # The analog faces with their hands drawn at 10:08:37, lengths as the faces draw them.
 hands() {  # skin section second minute hour label
-  local ops=() spec len deg w colour_key x y
-  for spec in "$3 1 37 fingerColor1" "$4 2 8 fingerColor2" "$5 3 10.133 fingerColor3"; do
-    read -r len w deg colour_key <<<"$spec"
+  local ops=() hand len deg w colour_key x y
+  for hand in "$3 1 37 fingerColor1" "$4 2 8 fingerColor2" "$5 3 10.133 fingerColor3"; do
+    read -r len w deg colour_key <<<"$hand"
     if [ "$colour_key" = fingerColor3 ]; then deg=$(echo "30 * $deg" | bc -l); else deg=$(echo "6 * $deg" | bc -l); fi
     x=$(echo "64 + $len * s($deg * 3.14159265 / 180)" | bc -l)
     y=$(echo "64 - $len * c($deg * 3.14159265 / 180)" | bc -l)
