@@ -20,7 +20,8 @@ struct DecodeOptions {
 
   // The largest picture, in pixels, a decoder produces. A larger one is
   // refused from its header, before any pixel is allocated. The default
-  // (32 Mi pixels, 128 MiB) admits any photo decoded at screen size.
+  // (32 Mi pixels, 128 MiB) admits any photo decoded at screen size. Qt's
+  // reader, used for BMP, GIF and ICO, keeps its own limit of 128 MiB.
   std::int64_t maxPixels = std::int64_t{1} << 25;
 };
 

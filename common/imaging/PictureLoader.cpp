@@ -35,7 +35,8 @@ LoadError fileError(LoadError::Kind kind, const std::string& path, const std::st
 }
 
 Result<std::vector<std::uint8_t>> readPictureFile(const std::string& path) {
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a named pipe is refused below instead of waited on.
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) return fileError(LoadError::Kind::NotFound, path, std::strerror(errno));
   struct stat st {};
   if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -23,9 +23,9 @@ inline bool isSkinKeyPixel(std::uint32_t argb) { return (argb & 0xFFFFFFu) == kS
 struct SkinRegion {
   // Y-X banded rectangles: bands top to bottom, each a run of rows with the
   // same horizontal runs; within a band, rectangles of equal top and height,
-  // left to right, never touching. Consecutive bands never have equal runs.
-  // This is the canonical form of a region (as X11, Windows and QRegion keep
-  // it), so it converts without any union arithmetic.
+  // left to right, never touching. Adjacent bands never have equal runs.
+  // This is the form X11 and Windows keep regions in and the one
+  // QRegion::setRects takes, so conversion needs no union arithmetic.
   std::vector<QRect> rects;
 
   bool isEmpty() const { return rects.empty(); }

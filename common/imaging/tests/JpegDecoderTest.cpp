@@ -106,7 +106,7 @@ TEST(JpegDecoder, DamagedDataIsAnErrorNeverAGuess) {
       {"end marker missing", [](Bytes b) { return Bytes(b.begin(), b.end() - 2); }, "Premature end"},
       {"zero width", [&](Bytes b) { putBigEndian16(b, sof + 2, 0); return b; }, "Empty JPEG image"},
       {"garbage after the start marker", [](Bytes b) { std::fill(b.begin() + 2, b.begin() + 40, 0x5A); return b; },
-       "JPEG"},
+       "Quantization table"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

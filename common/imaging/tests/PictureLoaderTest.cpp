@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
 
 #include "TestPictures.h"
-#include "imaging/PictureLoader.h"
 #include "imaging/FormatChecks.h"
+#include "imaging/PictureLoader.h"
 #include "testsupport/TempDir.h"
 
 using namespace langyu::imaging;
@@ -14,11 +18,20 @@ namespace {
 const std::vector<std::uint32_t> kPalette = {0xFF585858u, 0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};
 
 // 7x5, every palette colour in a diagonal pattern.
+std::uint8_t gifIndex(int x, int y) { return static_cast<std::uint8_t>((x + y) % kPalette.size()); }
+
 Bytes smallGif() {
   std::vector<std::uint8_t> indices;
   for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 7; ++x) indices.push_back(static_cast<std::uint8_t>((x + y) % kPalette.size()));
+    for (int x = 0; x < 7; ++x) indices.push_back(gifIndex(x, y));
   return encodeGif(7, 5, kPalette, indices);
+}
+
+QImage smallGifPixels() {
+  QImage image(7, 5, QImage::Format_RGB32);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) image.setPixel(x, y, kPalette[gifIndex(x, y)]);
+  return image;
 }
 
 QImage sampleImage(int width, int height) {
@@ -47,8 +60,8 @@ TEST(PictureLoader, FormatComesFromTheContentNotTheName) {
   } cases[] = {
       {"skin.bmp", encodeWithQt(image, "BMP"), image},
       {"skin.skn", encodeWithQt(image, "BMP"), image},
-      {"skin.gif", gif, QImage::fromData(QByteArray(reinterpret_cast<const char*>(gif.data()), gif.size()))},
-      {"gif.skn", gif, QImage::fromData(QByteArray(reinterpret_cast<const char*>(gif.data()), gif.size()))},
+      {"skin.gif", gif, smallGifPixels()},
+      {"gif.skn", gif, smallGifPixels()},
       {"bitmap.gif", encodeWithQt(image, "BMP"), image},
       {"10.ico", encodeWithQt(image, "ICO"), image},
       {"icon.bmp", encodeWithQt(image, "ICO"), image},
@@ -61,13 +74,6 @@ TEST(PictureLoader, FormatComesFromTheContentNotTheName) {
     ASSERT_TRUE(picture.ok()) << picture.error().message;
     expectSamePixels(picture.value(), c.expected);
   }
-}
-
-TEST(PictureLoader, GifColoursArriveExactly) {
-  const Result<Picture> picture = decodePicture(smallGif());
-  ASSERT_TRUE(picture.ok()) << picture.error().message;
-  for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 7; ++x) EXPECT_EQ(picture.value().pixel(x, y), kPalette[(x + y) % kPalette.size()]);
 }
 
 TEST(PictureLoader, JpegContentGoesToLibjpegWhateverTheName) {
@@ -95,6 +101,7 @@ TEST(PictureLoader, BadFilesAreErrorsOfTheRightKind) {
     return b;
   };
   std::filesystem::create_directory(dir.file("folder.bmp"));
+  ASSERT_EQ(::mkfifo(dir.file("pipe.bmp").c_str(), 0600), 0);
 
   using Kind = LoadError::Kind;
   struct Case {
@@ -104,6 +111,7 @@ TEST(PictureLoader, BadFilesAreErrorsOfTheRightKind) {
   } cases[] = {
       {"missing", dir.file("missing.bmp"), Kind::NotFound},
       {"a folder", dir.file("folder.bmp"), Kind::NotFound},
+      {"a named pipe, refused without waiting for a writer", dir.file("pipe.bmp"), Kind::NotFound},
       {"empty", dir.write("empty.skn", ""), Kind::Unsupported},
       {"text", dir.write("text.bmp", "not a picture at all"), Kind::Unsupported},
       {"PNG is not a skin format", dir.write("p.bmp", asString(encodeWithQt(image, "PNG"))), Kind::Unsupported},
@@ -141,16 +149,21 @@ TEST(PictureLoader, PixelBudgetAppliesToQtFormatsToo) {
   EXPECT_EQ(refused.error().kind, LoadError::Kind::TooLarge);
 }
 
-TEST(PictureLoader, BitmapCompletenessFollowsTheHeader) {
-  // Rows of 40 pixels at 24 bits are 120 bytes; OS/2 and bottom-up/top-down layouts alike.
-  const Bytes bmp = encodeWithQt(sampleImage(40, 30), "BMP");
+TEST(PictureLoader, BitmapCompletenessFollowsTheHeaderBottomUpOrTopDown) {
+  // Rows of 40 pixels at 24 bits are 120 bytes.
+  const QImage image = sampleImage(40, 30);
+  const Bytes bmp = encodeWithQt(image, "BMP");
   EXPECT_FALSE(bmpPixelDataIsCut(bmp));
   EXPECT_TRUE(bmpPixelDataIsCut(Bytes(bmp.begin(), bmp.end() - 120)));
+
+  // A negative height stores the same rows top row first.
   Bytes topDown = bmp;
   const std::int32_t negative = -30;
   std::memcpy(&topDown[22], &negative, 4);
   EXPECT_FALSE(bmpPixelDataIsCut(topDown));
-  EXPECT_TRUE(decodePicture(topDown).ok());
+  const Result<Picture> picture = decodePicture(topDown);
+  ASSERT_TRUE(picture.ok()) << picture.error().message;
+  expectSamePixels(picture.value(), image.mirrored(false, true));
 }
 
 }  // namespace
