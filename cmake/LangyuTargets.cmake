@@ -15,11 +15,16 @@ if(LANGYU_FUZZ)
 endif()
 
 # Environment every test runs with: requests to end the session are only recorded,
-# widgets draw off screen unless a test starts its own display.
+# the registry and the "Windows folder" are the build's own, widgets draw off
+# screen unless a test starts its own display.
 set(LANGYU_TEST_ENVIRONMENT
   "LANGYU_SESSION_LOG=${CMAKE_BINARY_DIR}/test-logs/session.log"
+  "LANGYU_REGISTRY_DIR=${CMAKE_BINARY_DIR}/test-logs/registry"
+  "LANGYU_SYSTEM_DIR=${CMAKE_BINARY_DIR}/test-logs/system"
   "QT_QPA_PLATFORM=offscreen"
   "QT_MEDIA_BACKEND=gstreamer")
+
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-logs/registry ${CMAKE_BINARY_DIR}/test-logs/system)
 
 # langyu_add_gtest(NAME SOURCES ... LIBRARIES ...): one GoogleTest executable,
 # each of its tests registered with ctest.

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "switches/TestSwitches.h"
+
 namespace langyu::registry {
 namespace {
 
@@ -41,8 +43,7 @@ HiveLocations HiveLocations::inFolder(const std::string& folder) {
 }
 
 HiveLocations HiveLocations::fromEnvironment() {
-  const std::string folder = environment("LANGYU_REGISTRY_DIR");
-  if (!folder.empty()) return inFolder(folder);
+  if (const auto folder = TestSwitches::fromEnvironment().registryDir) return inFolder(*folder);
   return {userConfigFolder() + "/langyu/" + fileName(Hive::CurrentUser),
           std::string(kMachineFolder) + "/" + fileName(Hive::LocalMachine)};
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "Cp936Chars.h"
+#include "text/Cp936.h"
 #include "KeyPath.h"
 #include "text/CaseFold.h"
 
@@ -57,7 +57,7 @@ std::optional<std::string> readQuoted(std::string_view& s) {
   if (s.empty() || s.front() != '"') return std::nullopt;
   std::string out;
   for (std::size_t pos = 1; pos < s.size();) {
-    const std::size_t length = cp936CharLengthStrict(s, pos);
+    const std::size_t length = text::cp936CharLength(s, pos);
     if (length == 1) {
       const char c = s[pos];
       if (c == '"') {
@@ -81,7 +81,7 @@ std::optional<std::string> readQuoted(std::string_view& s) {
 void appendQuoted(std::string& out, std::string_view s) {
   out += '"';
   for (std::size_t pos = 0; pos < s.size();) {
-    const std::size_t length = cp936CharLengthStrict(s, pos);
+    const std::size_t length = text::cp936CharLength(s, pos);
     if (length == 1 && (s[pos] == '\\' || s[pos] == '"')) out += '\\';
     out.append(s, pos, length);
     pos += length;
@@ -92,7 +92,7 @@ void appendQuoted(std::string& out, std::string_view s) {
 // A string goes into quotes when that form reads back to the same bytes on
 // one line.
 bool fitsInQuotes(std::string_view s) {
-  return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos && isWellFormedCp936(s);
+  return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos && text::isWellFormedCp936(s);
 }
 
 void appendHexString(std::string& out, std::string_view s) {
@@ -176,7 +176,7 @@ bool endsWithContinuation(std::string_view line) {
   line = trimRight(line);
   if (line.empty()) return false;
   std::size_t last = std::string_view::npos;
-  for (std::size_t pos = 0; pos < line.size(); pos += cp936CharLengthStrict(line, pos)) last = pos;
+  for (std::size_t pos = 0; pos < line.size(); pos += text::cp936CharLength(line, pos)) last = pos;
   return last == line.size() - 1 && line.back() == '\\';
 }
 

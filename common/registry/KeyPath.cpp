@@ -1,6 +1,6 @@
 #include "KeyPath.h"
 
-#include "Cp936Chars.h"
+#include "text/Cp936.h"
 #include "text/CaseFold.h"
 
 namespace langyu::registry {
@@ -10,7 +10,7 @@ std::vector<std::string_view> splitKeyPath(std::string_view path) {
   if (path.empty()) return names;
   std::size_t start = 0;
   for (std::size_t pos = 0; pos < path.size();) {
-    const std::size_t length = cp936CharLengthStrict(path, pos);
+    const std::size_t length = text::cp936CharLength(path, pos);
     if (length == 1 && path[pos] == '\\') {
       names.push_back(path.substr(start, pos - start));
       start = pos + 1;

@@ -11,6 +11,7 @@ namespace langyu::text {
 namespace {
 
 bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool isTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFE); }
 bool isDigit(unsigned char c) { return c >= 0x30 && c <= 0x39; }
 
 // One conversion descriptor per direction and thread; iconv_open is costly.
@@ -66,12 +67,19 @@ Converter& gb18030Encoder() {
 std::size_t cp936CharLength(std::string_view s, std::size_t pos) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   if (!isLeadByte(byte(pos)) || pos + 1 >= s.size()) return 1;
-  if (isDigit(byte(pos + 1))) {
-    // GB18030 four-byte form: lead, digit, lead, digit.
-    if (pos + 3 < s.size() && isLeadByte(byte(pos + 2)) && isDigit(byte(pos + 3))) return 4;
-    return 1;
+  if (isTrailByte(byte(pos + 1))) return 2;
+  // GB18030 four-byte form: lead, digit, lead, digit.
+  if (isDigit(byte(pos + 1)) && pos + 3 < s.size() && isLeadByte(byte(pos + 2)) && isDigit(byte(pos + 3))) return 4;
+  return 1;
+}
+
+bool isWellFormedCp936(std::string_view s) {
+  for (std::size_t pos = 0; pos < s.size();) {
+    const std::size_t length = cp936CharLength(s, pos);
+    if (length == 1 && isLeadByte(static_cast<unsigned char>(s[pos]))) return false;
+    pos += length;
   }
-  return 2;
+  return true;
 }
 
 std::string_view cp936Prefix(std::string_view s, std::size_t maxBytes) {

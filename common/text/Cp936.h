@@ -12,9 +12,13 @@
 
 namespace langyu::text {
 
-// Length in bytes of the character starting at `pos`: 1, 2 or 4. A lone lead
-// byte at the end of the text counts as 1.
+// Length in bytes of the character starting at `pos`: 1, 2 or 4. A lead byte
+// counts as the start of a longer character only when the bytes after it are
+// valid for one, so a broken lead byte never swallows a quote or backslash.
 std::size_t cp936CharLength(std::string_view bytes, std::size_t pos);
+
+// True when every lead byte starts a complete character.
+bool isWellFormedCp936(std::string_view bytes);
 
 // The longest prefix of `bytes` of at most `maxBytes` bytes that ends on a
 // character boundary: a read capacity never returns half a character.

@@ -32,6 +32,13 @@ TEST(Cp936, InvalidBytesDecodeAsReplacementWithoutLosingTheRest) {
   EXPECT_EQ(utf8ToCp936("a\xC3"), "a?");             // malformed UTF-8
 }
 
+TEST(Cp936, BrokenLeadByteNeverSwallowsAQuoteOrBackslash) {
+  EXPECT_EQ(cp936CharLength("\xD6\"", 0), 1u);
+  EXPECT_EQ(cp936CharLength("\xD6\\", 0), 2u);  // 0x5C is a valid second byte: one character
+  EXPECT_FALSE(isWellFormedCp936("a\xD6\""));
+  EXPECT_TRUE(isWellFormedCp936("a" + kZhong + "\x80"));
+}
+
 TEST(Cp936, PrefixNeverSplitsACharacter) {
   const std::string text = "ab" + kZhong + kWen;  // 6 bytes
   struct Case {
