@@ -1,19 +1,8 @@
 #include "sound/WavEncoder.h"
 
+#include "writers/LittleEndian.h"
+
 namespace langyu::assets {
-namespace {
-
-void putLe16(std::string& out, std::uint32_t v) {
-  out.push_back(static_cast<char>(v & 0xff));
-  out.push_back(static_cast<char>((v >> 8) & 0xff));
-}
-
-void putLe32(std::string& out, std::uint32_t v) {
-  putLe16(out, v & 0xffff);
-  putLe16(out, v >> 16);
-}
-
-}  // namespace
 
 std::string encodeWav(const std::vector<std::int16_t>& samples, int sampleRate) {
   const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);

@@ -1,14 +1,11 @@
 #include "writers/PictureEncoders.h"
 
+#include "writers/LittleEndian.h"
+
 #include <cstdint>
 
 namespace langyu::assets {
 namespace {
-
-void putLe16(std::string& out, int value) {
-  out.push_back(static_cast<char>(value & 0xff));
-  out.push_back(static_cast<char>((value >> 8) & 0xff));
-}
 
 // Packs variable-width codes least significant bit first and cuts them into
 // the data sub-blocks of at most 255 bytes that GIF expects.

@@ -1,19 +1,11 @@
 #include "writers/PictureEncoders.h"
 
+#include "writers/LittleEndian.h"
+
 #include <cstdint>
 
 namespace langyu::assets {
 namespace {
-
-void putLe16(std::string& out, std::uint32_t v) {
-  out.push_back(static_cast<char>(v & 0xff));
-  out.push_back(static_cast<char>((v >> 8) & 0xff));
-}
-
-void putLe32(std::string& out, std::uint32_t v) {
-  putLe16(out, v & 0xffff);
-  putLe16(out, v >> 16);
-}
 
 // One icon image: a bitmap header whose height counts the colour rows and the
 // mask rows, the colour rows bottom-up in BGRA, then the AND mask bottom-up,
