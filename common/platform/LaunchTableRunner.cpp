@@ -1,5 +1,6 @@
 #include "platform/LaunchTableRunner.h"
 
+#include "platform/Paths.h"
 #include "platform/Spawn.h"
 
 namespace langyu::platform {
@@ -7,6 +8,11 @@ namespace langyu::platform {
 LaunchTableRunner::LaunchTableRunner(LaunchTable table, LaunchFolders folders, Launcher& launcher,
                                      DesktopCommands& desktop)
     : table_(std::move(table)), folders_(std::move(folders)), launcher_(launcher), desktop_(desktop) {}
+
+LaunchTableRunner LaunchTableRunner::forThisProgram(Launcher& launcher, DesktopCommands& desktop) {
+  const std::string program = programFolder();
+  return LaunchTableRunner(LaunchTable::load(program + "/launch.ini"), {program, windowsFolder()}, launcher, desktop);
+}
 
 LaunchResult LaunchTableRunner::run(std::string_view windowsCommandLine, WindowState state) {
   const auto alternatives = table_.resolve(windowsCommandLine, folders_);

@@ -1,8 +1,7 @@
 #pragma once
 // Carries out a Windows command line of the suite through the launch table:
 //
-//   LaunchTableRunner runner(LaunchTable::load(programFolder() + "/launch.ini"),
-//                            {programFolder(), windowsFolder()}, launcher, desktop);
+//   LaunchTableRunner runner = LaunchTableRunner::forThisProgram(launcher, desktop);
 //   LaunchResult r = runner.run(programFolder() + "\\Tocsin.exe", WindowState::Normal);
 //   if (!r) showMessage(r.error);
 //
@@ -20,6 +19,9 @@ namespace langyu::platform {
 class LaunchTableRunner {
  public:
   LaunchTableRunner(LaunchTable table, LaunchFolders folders, Launcher& launcher, DesktopCommands& desktop);
+
+  // launch.ini of the program folder, with the program and Windows folders of this process.
+  static LaunchTableRunner forThisProgram(Launcher& launcher, DesktopCommands& desktop);
 
   LaunchResult run(std::string_view windowsCommandLine, WindowState state);
 
