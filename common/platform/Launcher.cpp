@@ -41,7 +41,8 @@ LaunchResult startFrom(const std::shared_ptr<detail::LauncherState>& shared, std
 
 }  // namespace
 
-ProcessLauncher::ProcessLauncher(std::optional<std::string> launchLogPath) : shared_(std::make_shared<detail::LauncherState>()) {
+ProcessLauncher::ProcessLauncher(std::optional<std::string> launchLogPath)
+    : shared_(std::make_shared<detail::LauncherState>()) {
   if (launchLogPath) shared_->log.emplace(*launchLogPath);
 }
 
