@@ -23,6 +23,12 @@ set(LANGYU_TEST_ENVIRONMENT
   "LANGYU_SYSTEM_DIR=${CMAKE_BINARY_DIR}/test-logs/system"
   "QT_QPA_PLATFORM=offscreen"
   "QT_MEDIA_BACKEND=gstreamer")
+if(LANGYU_SANITIZE)
+  # Full stacks so the suppressions can see library frames.
+  list(APPEND LANGYU_TEST_ENVIRONMENT
+    "ASAN_OPTIONS=fast_unwind_on_malloc=0"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
+endif()
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-logs/registry ${CMAKE_BINARY_DIR}/test-logs/system)
 

@@ -44,18 +44,6 @@ int captureDesktop(int argc, char** argv, const std::string& out) {
 
 }  // namespace
 
-// Under AddressSanitizer: Qt Multimedia's GStreamer integration keeps its audio
-// device monitors and PulseAudio connections (with requests still in flight in
-// PulseAudio's own thread) until the process ends, and GLib keeps what its
-// start-up allocates. We never call PulseAudio ourselves, so a leak with a
-// PulseAudio frame is not ours. Full stacks let the suppressions see the frames.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libpulse.so\n"
-         "leak:gst_device_monitor_start\n"
-         "leak:_dl_init\n";
-}
-
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "--hold-guard" && argc == 4) return holdGuard(argv[2], argv[3]);

@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include <signal.h>
 #include <stdlib.h>
 
 #include <fstream>
@@ -23,7 +24,15 @@ ProgramFolder::ProgramFolder(const fs::path& dist) {
 }
 
 ProgramFolder::~ProgramFolder() {
+  // Programs started by the programs under test (Clock starts Tocsin and OFF)
+  // run in their own process groups; end every process running from this copy.
   std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator("/proc", ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const fs::path exe = fs::read_symlink(entry.path() / "exe", ignored);
+    if (!ignored && exe.string().rfind(root_.string() + "/", 0) == 0) ::kill(std::stoi(name), SIGKILL);
+  }
   fs::remove_all(work_, ignored);
 }
 
