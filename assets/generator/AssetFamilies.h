@@ -7,6 +7,7 @@
 
 #include "OutputFolder.h"
 #include "clock/ClockData.h"
+#include "off/OffData.h"
 
 namespace langyu::assets {
 
@@ -23,6 +24,7 @@ inline constexpr std::array kAssetFamilies{
     AssetFamily{"clock tray icons", &clock::writeTrayIcons},
     AssetFamily{"clock chime sounds", &clock::writeChimeSounds},
     AssetFamily{"clock settings", &clock::writeSettingsFile},
+    AssetFamily{"off dialog pictures", &off::writeDialogPictures},
 };
 
 }  // namespace langyu::assets
