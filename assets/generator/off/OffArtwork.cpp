@@ -39,16 +39,17 @@ QFont labelFont(int pixels, int weight) {
   return font;
 }
 
-// Text whose ink box is centred on `centre`, with a soft shadow below it.
+// Text whose ink box is centred on `centre`, with a shadow one pixel below
+// and to the right unless the shadow is fully transparent.
 void drawShadowedText(QPainter& p, const QString& text, QPointF centre, const QFont& font, const QColor& ink,
-                      const QColor& shadow) {
-  const QFontMetricsF metrics(font);
-  const QRectF ink_box = metrics.tightBoundingRect(text);
-  const QPointF origin = centre - ink_box.center();
+                      const QColor& shadow = Qt::transparent) {
+  const QPointF origin = centre - QFontMetricsF(font).tightBoundingRect(text).center();
   p.save();
   p.setFont(font);
-  p.setPen(shadow);
-  p.drawText(origin + QPointF(1, 1), text);
+  if (shadow.alpha() != 0) {
+    p.setPen(shadow);
+    p.drawText(origin + QPointF(1, 1), text);
+  }
   p.setPen(ink);
   p.drawText(origin, text);
   p.restore();
@@ -56,7 +57,7 @@ void drawShadowedText(QPainter& p, const QString& text, QPointF centre, const QF
 
 // Same, with the ink box's left edge at `left`.
 void drawShadowedTextFrom(QPainter& p, const QString& text, double left, double centreY, const QFont& font,
-                          const QColor& ink, const QColor& shadow) {
+                          const QColor& ink, const QColor& shadow = Qt::transparent) {
   const double width = QFontMetricsF(font).tightBoundingRect(text).width();
   drawShadowedText(p, text, QPointF(left + width / 2, centreY), font, ink, shadow);
 }
@@ -367,7 +368,7 @@ void drawCancelButton(QPainter& p, bool lit) {
     p.drawRoundedRect(button.adjusted(1, 1, -1, -1), 2, 2);
   }
   drawShadowedText(p, QStringLiteral("取消"), button.center() + QPointF(0, 0.5), labelFont(12, QFont::Normal),
-                   QColor("#14213d"), QColor(255, 255, 255, 0));
+                   QColor("#14213d"));
   p.restore();
 }
 
@@ -400,11 +401,10 @@ QImage drawBanner() {
   p.setBrush(QColor("#ff9d1c"));
   p.drawPath(star);
 
-  const QColor ink("#5a3200");
-  const QColor none(0, 0, 0, 0);
-  drawShadowedTextFrom(p, QStringLiteral("设计制作  朗屿工作室"), 28, 10.5, labelFont(12, QFont::Bold), ink, none);
+  drawShadowedTextFrom(p, QStringLiteral("设计制作  朗屿工作室"), 28, 10.5, labelFont(12, QFont::Bold),
+                       QColor("#5a3200"));
   drawShadowedTextFrom(p, QStringLiteral("感谢您选用朗屿时钟，祝您工作愉快！"), 28, 22.5, labelFont(9, QFont::Normal),
-                       QColor("#7a4a08"), none);
+                       QColor("#7a4a08"));
   return art;
 }
 
