@@ -1,0 +1,68 @@
+#include "AnalogFace.h"
+
+#include <QPainter>
+
+#include "SettingText.h"
+
+using langyu::faces::colourFromColorRef;
+using langyu::faces::kHandCentre;
+
+namespace {
+
+// Hand colours before the settings are applied: violet, blue, red.
+constexpr quint32 kSecondColour = 0x00FF80FF;
+constexpr quint32 kMinuteColour = 0x00FF0000;
+constexpr quint32 kHourColour = 0x000000FF;
+
+constexpr int kHandPeriodMs = 1000;
+
+}  // namespace
+
+AnalogFace::AnalogFace(int faceNumber, const QString& caption, const langyu::faces::HandLengths& lengths,
+                       FaceHost& host, const QString& programFolder, const langyu::platform::TimeSource& time)
+    : SkinnedFace(faceNumber, caption, host, programFolder, time),
+      lengths_(lengths),
+      hands_{{{colourFromColorRef(kSecondColour), 1, kHandCentre},
+              {colourFromColorRef(kMinuteColour), 2, kHandCentre},
+              {colourFromColorRef(kHourColour), 3, kHandCentre}}} {
+  timer1_.setTimerType(Qt::PreciseTimer);
+  timer1_.setInterval(kHandPeriodMs);
+  connect(&timer1_, &QTimer::timeout, this, &AnalogFace::Timer1Timer);
+}
+
+void AnalogFace::setHandColour(int hand, quint32 colorRef) {
+  if (hand < 0 || hand >= static_cast<int>(hands_.size())) return;
+  hands_[hand].colour = colourFromColorRef(colorRef);
+  update();
+}
+
+void AnalogFace::loadLast() {
+  for (int hand = 0; hand < 3; ++hand) {
+    const QString key = QStringLiteral("fingerColor%1").arg(hand + 1);
+    if (const auto colour = langyu::faces::settingColour(settings().ReadString(section(), key, 20))) {
+      hands_[hand].colour = *colour;
+    }
+  }
+  // The hands show the time at once, then move every second.
+  Timer1Timer();
+  timer1_.start();
+}
+
+void AnalogFace::Timer1Timer() {
+  const langyu::faces::HandTips tips = langyu::faces::handTips(currentTime(), lengths_);
+  hands_[0].tip = tips.second;
+  hands_[1].tip = tips.minute;
+  hands_[2].tip = tips.hour;
+  update();
+}
+
+void AnalogFace::paintContents(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Pixel (64, 64) is the square from 64 to 65; its middle is the pivot.
+  const QPointF half(0.5, 0.5);
+  for (int hand : {2, 1, 0}) {  // the second hand on top
+    const Hand& h = hands_[hand];
+    painter.setPen(QPen(h.colour, h.width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(kHandCentre + half, h.tip + half);
+  }
+}

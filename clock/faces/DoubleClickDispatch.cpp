@@ -1,0 +1,21 @@
+#include "DoubleClickDispatch.h"
+
+#include "CIniFile.h"
+#include "FaceHost.h"
+#include "SettingText.h"
+
+namespace langyu::faces {
+
+std::optional<int> doubleClickAction(const QString& stored) {
+  const auto index = settingInteger(stored);
+  if (!index || *index < 0 || *index > kLastDoubleClickAction) return std::nullopt;
+  return index;
+}
+
+void dispatchDoubleClick(CIniFile& settings, FaceHost& host) {
+  if (const auto action = doubleClickAction(settings.ReadString(QStringLiteral("Settings"), QStringLiteral("DblClick"), 20))) {
+    host.runDoubleClickAction(*action);
+  }
+}
+
+}  // namespace langyu::faces

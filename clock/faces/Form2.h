@@ -1,0 +1,10 @@
+#pragma once
+// "图形时钟": the analog face, settings section Skin1, skins in Skins/Skin1.
+
+#include "AnalogFace.h"
+
+class Form2 final : public AnalogFace {
+ public:
+  Form2(FaceHost& host, const QString& programFolder, const langyu::platform::TimeSource& time)
+      : AnalogFace(1, QStringLiteral("图形时钟"), langyu::faces::kForm2HandLengths, host, programFolder, time) {}
+};

@@ -1,0 +1,55 @@
+#include "Form4.h"
+
+#include <QPainter>
+
+#include "imaging/PictureLoader.h"
+
+using namespace langyu::faces;
+
+namespace {
+
+constexpr int kClockPeriodMs = 900;
+
+}  // namespace
+
+Form4::Form4(FaceHost& host, const QString& programFolder, const langyu::platform::TimeSource& time)
+    : SkinnedFace(3, QStringLiteral("卡通数字时钟"), host, programFolder, time) {
+  cells_.fill(-1);
+  timer1_.setTimerType(Qt::PreciseTimer);
+  timer1_.setInterval(kClockPeriodMs);
+  connect(&timer1_, &QTimer::timeout, this, &Form4::Timer1Timer);
+}
+
+void Form4::loadAfterOpacity() {
+  // Without a readable strip the face shows its skin with empty slots.
+  strip_ = QPixmap();
+  const QString name = settings().ReadString(section(), QStringLiteral("font"), 20);
+  if (name.isEmpty()) return;
+  const auto picture = langyu::imaging::loadPicture((skinFolder() + QStringLiteral("/font/") + name).toStdString());
+  if (picture) strip_ = QPixmap::fromImage(picture.value().toQImage());
+}
+
+void Form4::loadLast() {
+  // The first tick comes one period after the load; until then the slots are empty.
+  timer1_.start();
+}
+
+void Form4::Timer1Timer() {
+  cells_ = digitCells(currentTime());
+  update();
+}
+
+void Form4::paintBackground(QPainter& painter) {
+  painter.fillRect(rect(), Qt::white);
+  SkinnedFace::paintBackground(painter);
+}
+
+void Form4::paintContents(QPainter& painter) {
+  if (strip_.isNull() || stripCellWidth(strip_.width()) == 0) return;
+  for (int slot = 1; slot <= kDigitSlotCount; ++slot) {
+    const int cell = cells_[slot - 1];
+    if (cell < 0) continue;
+    // Each cell at its own size, unstretched; wider cells overlap the next slot.
+    painter.drawPixmap(digitSlotPosition(slot), strip_, stripCellRect(cell, strip_.size()));
+  }
+}

@@ -1,0 +1,228 @@
+#include "SkinnedFace.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "DoubleClickDispatch.h"
+#include "FaceHost.h"
+#include "SettingText.h"
+#include "Twips.h"
+#include "imaging/PictureLoader.h"
+#include "imaging/SkinRegion.h"
+#include "platform/TaskbarHint.h"
+#include "platform/TimeSource.h"
+
+using langyu::faces::pixelsFromTwipsText;
+using langyu::faces::settingInteger;
+using langyu::faces::settingSwitch;
+using langyu::faces::twipsTextFromPixels;
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+constexpr int kReadCapacity = 20;
+constexpr int kSkinNameCapacity = 30;
+
+// A window manager's move sends a stream of moves; the position is written
+// once the stream pauses.
+constexpr int kSystemMoveSettleMs = 200;
+
+}  // namespace
+
+SkinnedFace::SkinnedFace(int faceNumber, const QString& caption, FaceHost& host, const QString& programFolder,
+                         const langyu::platform::TimeSource& time)
+    : faceNumber_(faceNumber), host_(host), programFolder_(programFolder), time_(time) {
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  setWindowTitle(caption);
+  setMouseTracking(true);  // the hover step runs on every move, not only while a button is down
+  positionWriteDelay_.setSingleShot(true);
+  positionWriteDelay_.setInterval(kSystemMoveSettleMs);
+  connect(&positionWriteDelay_, &QTimer::timeout, this, &SkinnedFace::writePosition);
+}
+
+QString SkinnedFace::section() const { return QStringLiteral("Skin%1").arg(faceNumber_); }
+
+QString SkinnedFace::skinFolder() const { return programFolder_ + QStringLiteral("/Skins/Skin%1").arg(faceNumber_); }
+
+QTime SkinnedFace::currentTime() const { return time_.now().time(); }
+
+bool SkinnedFace::load() {
+  settings_.SpecifyIni(programFolder_ + QStringLiteral("/save.ini"));
+  if (!loadSkin()) return false;
+  applyOpacityFromFile();
+  loadAfterOpacity();
+  applyPositionFromFile();
+  applyWindowEffectsFromFile();
+  loadLast();
+  return true;
+}
+
+bool SkinnedFace::loadSkin() {
+  const QString name = settings_.ReadString(section(), QStringLiteral("SkinName"), kSkinNameCapacity);
+  if (name.isEmpty()) return false;
+  const auto picture = langyu::imaging::loadPicture((skinFolder() + u'/' + name).toStdString());
+  if (!picture) return false;
+  const langyu::imaging::SkinRegion region = langyu::imaging::BuildSkinRegion(picture.value());
+  if (region.isEmpty()) return false;  // nothing of the window would remain
+  skin_ = QPixmap::fromImage(picture.value().toQImage());
+  setFixedSize(skin_.size());
+  setMask(region.toQRegion());
+  update();
+  return true;
+}
+
+void SkinnedFace::applyOpacityFromFile() {
+  setAlpha(settingInteger(settings_.ReadString(section(), QStringLiteral("Alpha"), kReadCapacity)).value_or(255));
+}
+
+void SkinnedFace::applyPositionFromFile() {
+  const auto left = pixelsFromTwipsText(settings_.ReadString(section(), QStringLiteral("Left"), kReadCapacity));
+  const auto top = pixelsFromTwipsText(settings_.ReadString(section(), QStringLiteral("Top"), kReadCapacity));
+  if (left || top) move(left.value_or(pos().x()), top.value_or(pos().y()));
+}
+
+void SkinnedFace::applyWindowEffectsFromFile() {
+  const bool front = settingSwitch(settings_.ReadString(kSettings, QStringLiteral("front"), kReadCapacity)).value_or(false);
+  setStayOnTop(front);
+  host_.setStayOnTopTicked(front);
+  setMouseInputEnabled(
+      settingSwitch(settings_.ReadString(kSettings, QStringLiteral("Enabled"), kReadCapacity)).value_or(true));
+  host_.setAutoTransparencyTimerRunning(
+      settingSwitch(settings_.ReadString(kSettings, QStringLiteral("autoAlphaValue"), kReadCapacity)).value_or(false));
+}
+
+void SkinnedFace::setAlpha(int alpha) { setWindowOpacity(qBound(1, alpha, 255) / 255.0); }
+
+void SkinnedFace::setStayOnTop(bool onTop) { setWindowFlagLive(Qt::WindowStaysOnTopHint, onTop); }
+
+void SkinnedFace::setMouseInputEnabled(bool enabled) {
+  if (!enabled) {
+    drag_ = Drag::None;
+    releaseGrab();
+  }
+  // Disabled, the face gets no mouse events; transparent for input, the
+  // clicks reach the window below it.
+  setEnabled(enabled);
+  setWindowFlagLive(Qt::WindowTransparentForInput, !enabled);
+}
+
+void SkinnedFace::setWindowFlagLive(Qt::WindowType flag, bool on) {
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(flag, on);
+  if (flags == windowFlags()) return;
+  if (QWindow* window = windowHandle()) {
+    // QWidget::setWindowFlags would hide a shown face; the native window
+    // takes these two flags while it is mapped.
+    overrideWindowFlags(flags);
+    window->setFlags(flags);
+  } else {
+    setWindowFlags(flags);
+  }
+}
+
+void SkinnedFace::paintBackground(QPainter& painter) { painter.drawPixmap(0, 0, skin_); }
+
+void SkinnedFace::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintBackground(painter);
+  paintContents(painter);
+}
+
+void SkinnedFace::showEvent(QShowEvent* event) {
+  if (QWindow* window = windowHandle()) langyu::platform::keepOffTaskbar(*window);
+  FaceWindow::showEvent(event);
+}
+
+bool SkinnedFace::onFace(QPointF position) const {
+  const QPoint p = position.toPoint();
+  return rect().contains(p) && (mask().isEmpty() || mask().contains(p));
+}
+
+void SkinnedFace::releaseGrab() {
+  if (QWidget::mouseGrabber() == this) releaseMouse();
+}
+
+void SkinnedFace::mousePressEvent(QMouseEvent* event) {
+  if (!onFace(event->position())) {
+    // The pointer is held by the hover step but the click is meant for
+    // whatever lies under it; let the next one go there.
+    releaseGrab();
+    return;
+  }
+  if (event->button() == Qt::LeftButton) {
+    startDrag(*event);
+  } else if (event->button() == Qt::RightButton) {
+    releaseGrab();  // the menu takes the pointer
+    host_.popUpMenu(event->globalPosition().toPoint());
+  }
+}
+
+void SkinnedFace::startDrag(const QMouseEvent& event) {
+  releaseGrab();
+  QWindow* window = windowHandle();
+  if (window && window->startSystemMove()) {
+    // The window manager moves the face until the button is released; the
+    // position is written now (a click without movement writes it unchanged)
+    // and again once the moves stop.
+    drag_ = Drag::System;
+    writePosition();
+    return;
+  }
+  drag_ = Drag::Plain;
+  dragOffset_ = event.globalPosition().toPoint() - pos();
+  grabMouse();  // moves keep coming when the pointer outruns the face
+}
+
+void SkinnedFace::mouseMoveEvent(QMouseEvent* event) {
+  if (drag_ == Drag::Plain) {
+    move(event->globalPosition().toPoint() - dragOffset_);
+  } else if (drag_ == Drag::System && event->buttons() == Qt::NoButton) {
+    drag_ = Drag::None;  // the window manager has let go of the face
+  }
+  hoverStep(event->position());
+}
+
+void SkinnedFace::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && drag_ == Drag::Plain) finishPlainDrag();
+}
+
+void SkinnedFace::finishPlainDrag() {
+  drag_ = Drag::None;
+  releaseGrab();
+  writePosition();
+}
+
+void SkinnedFace::moveEvent(QMoveEvent* event) {
+  if (drag_ == Drag::System) positionWriteDelay_.start();
+  FaceWindow::moveEvent(event);
+}
+
+void SkinnedFace::writePosition() {
+  settings_.WriteString(section(), QStringLiteral("Left"), twipsTextFromPixels(pos().x()));
+  settings_.WriteString(section(), QStringLiteral("Top"), twipsTextFromPixels(pos().y()));
+}
+
+void SkinnedFace::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!onFace(event->position())) {
+    releaseGrab();
+    return;
+  }
+  if (event->button() == Qt::LeftButton) langyu::faces::dispatchDoubleClick(settings_, host_);
+}
+
+void SkinnedFace::hoverStep(QPointF position) {
+  const bool on =
+      settingSwitch(settings_.ReadString(kSettings, QStringLiteral("autoAlphaValue"), kReadCapacity)).value_or(false);
+  const bool inside = position.x() >= 0 && position.x() <= width() && position.y() >= 0 && position.y() <= height();
+  if (!inside) {
+    // X gives a grabbing window every click on the screen, so the hover grab
+    // ends when the pointer leaves the face: other windows get their clicks,
+    // as they do with the capture this step stands for.
+    if (drag_ != Drag::Plain) releaseGrab();
+    return;
+  }
+  if (!on) return;
+  if (windowOpacity() < 1.0) setAlpha(255);
+  if (QWidget::mouseGrabber() != this) grabMouse();
+}

@@ -1,0 +1,77 @@
+#pragma once
+// A program folder for face tests: save.ini written through CIniFile, and
+// small skins and digit strips drawn by the test so that every pixel is known.
+
+#include <QDateTime>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "CIniFile.h"
+#include "FaceHost.h"
+#include "platform/TimeSource.h"
+#include "testsupport/TempDir.h"
+
+namespace langyu::faces::testing {
+
+inline const QColor kKeyColour(88, 88, 88);
+inline const QColor kDialColour(240, 236, 220);
+
+// Every key a face reads, with values that load: skin "dial.bmp" in each face
+// folder, strip "digits.bmp", opaque, at (100, 200) pixels, not on top, taking
+// the mouse, auto-transparency off, DblClick 0.
+class FaceTestFolder {
+ public:
+  FaceTestFolder();
+
+  QString root() const { return QString::fromStdString(dir_.path().string()); }
+  QString iniPath() const { return root() + "/save.ini"; }
+
+  void set(const QString& section, const QString& key, const QString& value);
+  void remove(const QString& section, const QString& key);
+  QString get(const QString& section, const QString& key);
+
+  // Saves `picture` as a BMP into Skins/Skin<face>/ (face 4: Skins/Skin3/font).
+  QString addSkin(int face, const QString& name, const QImage& picture);
+  QString addFile(int face, const QString& name, const QByteArray& bytes);
+
+ private:
+  langyu::testing::TempDir dir_;
+  CIniFile ini_;
+};
+
+// 129 x 129: key colour outside a disc of radius 60 around pixel (64, 64).
+QImage dialSkin();
+// 144 x 160 rectangle with key-coloured corners (a digital face).
+QImage digitalSkin();
+// Twelve cells of `cellWidth` x 24; cell k is filled with stripColour(k).
+QImage digitStrip(int cellWidth = 16);
+QColor stripColour(int cell);
+
+class FakeHost final : public FaceHost {
+ public:
+  void popUpMenu(const QPoint& globalPosition) override { menus.push_back(globalPosition); }
+  void runDoubleClickAction(int index) override { actions.push_back(index); }
+  void setAutoTransparencyTimerRunning(bool running) override { timerRunning = running; }
+  void setStayOnTopTicked(bool ticked) override { stayOnTopTicked = ticked; }
+
+  std::vector<QPoint> menus;
+  std::vector<int> actions;
+  std::optional<bool> timerRunning;
+  std::optional<bool> stayOnTopTicked;
+};
+
+class FixedTime final : public langyu::platform::TimeSource {
+ public:
+  explicit FixedTime(QTime time) : now_(QDate(2026, 12, 15), time) {}
+  QDateTime now() const override { return now_; }
+
+ private:
+  QDateTime now_;
+};
+
+}  // namespace langyu::faces::testing

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "SettingText.h"
+#include "Twips.h"
+
+using namespace langyu::faces;
+
+namespace {
+
+TEST(SettingText, NumbersAndSwitches) {
+  struct Case {
+    const char* text;
+    std::optional<int> integer;
+    std::optional<bool> on;
+  };
+  const Case cases[] = {
+      {"1", 1, true},      {" 1 ", 1, true},  {"1.0", 1, true},    {"0", 0, false},
+      {"2", 2, false},     {"-1", -1, false}, {"255", 255, false}, {"", {}, {}},
+      {"abc", {}, {}},     {"1abc", {}, {}},  {"0.5", {}, false},  {"inf", {}, {}},
+      {"nan", {}, {}},     {"1e3", 1000, false},
+      {"99999999999", {}, false},  // a number, but no 32-bit integer
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(settingInteger(QString::fromUtf8(c.text)), c.integer) << c.text;
+    EXPECT_EQ(settingSwitch(QString::fromUtf8(c.text)), c.on) << c.text;
+  }
+}
+
+TEST(SettingText, ColoursAreStoredRedInTheLowByte) {
+  EXPECT_EQ(settingColour("255"), QColor(255, 0, 0));
+  EXPECT_EQ(settingColour("16711680"), QColor(0, 0, 255));
+  EXPECT_EQ(settingColour("16744703"), QColor(255, 128, 255));  // &H00FF80FF&
+  EXPECT_EQ(settingColour("2500316"), QColor(0xDC, 0x26, 0x26));
+  EXPECT_EQ(settingColour("-16777216"), QColor(0, 0, 0));  // only the low 24 bits carry colour
+  EXPECT_EQ(settingColour(""), std::nullopt);
+  EXPECT_EQ(settingColour("red"), std::nullopt);
+  EXPECT_EQ(settingColour("1.5"), std::nullopt);
+  EXPECT_EQ(settingColour("4294967296"), std::nullopt);
+}
+
+TEST(Twips, StoredPositionsBecomePixels) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"16665", 1111}, {"600", 40},  {"0", 0},     {"-150", -10}, {"1500.0", 100}, {"1.5E+04", 1000},
+      {"22", 1},       {"7", 0},     {"", {}},     {"left", {}},  {"1e30", {}},
+  };
+  for (const auto& [text, pixels] : cases) EXPECT_EQ(pixelsFromTwipsText(text), pixels) << text;
+}
+
+TEST(Twips, PixelsAreWrittenAsSinglePrecisionTwips) {
+  const std::pair<int, const char*> cases[] = {
+      {1111, "16665"}, {0, "0"}, {-10, "-150"}, {2560, "38400"}, {1000000, "1.5E+07"},
+  };
+  for (const auto& [pixels, text] : cases) EXPECT_EQ(twipsTextFromPixels(pixels).toStdString(), text) << pixels;
+}
+
+}  // namespace
