@@ -1,0 +1,33 @@
+#include "AutoAlphaPeriod.h"
+
+#include <cmath>
+#include <optional>
+
+namespace langyu::clock {
+
+namespace {
+
+// The text read as a decimal number, blanks around it allowed ("05000",
+// "5000.5", "5e3"); nothing when it is no number.
+std::optional<double> decimalNumber(const QString& text) {
+  bool ok = false;
+  const double value = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool isAcceptedAutoAlphaPeriod(const QString& text) {
+  const std::optional<double> value = decimalNumber(text);
+  return value && *value >= 5000 && *value <= 65535;
+}
+
+int autoAlphaTimerPeriod(const QString& storedText) {
+  const std::optional<double> value = decimalNumber(storedText);
+  if (!value) return kDefaultAutoAlphaPeriod;
+  const long rounded = std::lround(*value);
+  return rounded >= 1 && rounded <= 65535 ? int(rounded) : kDefaultAutoAlphaPeriod;
+}
+
+}  // namespace langyu::clock

@@ -1,0 +1,320 @@
+// Form1: start-up, the face windows, apply-and-hide, the tray icon, exit.
+
+#include "Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "AutoAlphaPeriod.h"
+#include "ClockMenu.h"
+#include "ColourBox.h"
+#include "DoubleClickActions.h"
+#include "FaceWindow.h"
+#include "FileListBox.h"
+#include "MenuStyle.h"
+#include "StoredValue.h"
+#include "TrayIconText.h"
+#include "platform/TimeSource.h"
+
+using namespace langyu::clock;
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kSkinPatterns = QStringLiteral("*.bmp;*.gif;*.skn");
+
+QString skinSection(int n) { return QStringLiteral("Skin%1").arg(n); }
+
+// A check box takes a stored "0", "1" or "2" (grey) as a user would set it;
+// any other text leaves it in its present state.
+void applyCheckState(QCheckBox* box, const QString& stored) {
+  const std::optional<int> value = storedNumberIn(stored, 0, 2);
+  if (!value) return;
+  box->setCheckState(*value == 0 ? Qt::Unchecked : *value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+}
+
+bool storedIs(const QString& stored, int number) { return storedNumber(stored) == number; }
+
+}  // namespace
+
+Form1::Form1(HostServices services) : services_(std::move(services)) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("控制台"));
+  // Borderless and outside the task bar.
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(800);
+  timer2_ = new QTimer(this);
+  timer2_->setObjectName(QStringLiteral("Timer2"));
+  timer2_->setInterval(kDefaultAutoAlphaPeriod);
+  timer3_ = new QTimer(this);
+  timer3_->setObjectName(QStringLiteral("Timer3"));
+  timer3_->setInterval(1000);
+  connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(timer2_, &QTimer::timeout, this, [this] { Timer2Timer(); });
+  connect(timer3_, &QTimer::timeout, this, [this] { Timer3Timer(); });
+
+  createControls();
+  for (int i = 0; i < kMenuStyleCount; ++i) menuStyles_[i] = std::make_unique<MenuStyle>(i);
+  menu_ = std::make_unique<ClockMenu>(services_.programFolder, this);
+  applyMenuStyle(0);
+
+  // The combo boxes are filled before their handlers listen, with no item chosen.
+  for (int i = 1; i <= kMenuStyleCount; ++i) Combo1_->addItem(QStringLiteral("风格%1").arg(i));
+  Combo1_->setCurrentIndex(-1);
+  Combo2_->addItems(doubleClickItems());
+  Combo2_->setCurrentIndex(-1);
+  Combo2_->setMaxVisibleItems(13);
+
+  connectHandlers();
+  connectMenuCommands();
+}
+
+Form1::~Form1() {
+  for (auto& face : faces_) face.reset();
+}
+
+void Form1::connectHandlers() {
+  connect(Command1_, &QPushButton::clicked, this, [this] { Command1Click(); });
+  for (int n = 1; n <= 3; ++n) {
+    connect(Check4_[n], &QCheckBox::stateChanged, this, [this, n](int state) { Check4Click(n, Qt::CheckState(state)); });
+    connect(HScroll1_[n], &QScrollBar::valueChanged, this, [this, n](int value) { HScroll1Change(n, value); });
+    connect(File1_[n], &FileListBox::clicked, this, [this, n](int index) { File1Click(n, index); });
+  }
+  connect(File1_[4], &FileListBox::clicked, this, [this](int index) { File1Click(4, index); });
+  for (int i = 0; i < 3; ++i) {
+    connect(Picture1_[i], &ColourBox::clicked, this, [this, i] { colourBoxClick(1, i); });
+    connect(Picture2_[i], &ColourBox::clicked, this, [this, i] { colourBoxClick(2, i); });
+  }
+  connect(Command9_, &QPushButton::clicked, this, [this] { Command9Click(); });
+  connect(Label14_, &QLabel::linkActivated, this, [this] { openAddress(kHomePage); });
+
+  // Grey check boxes do nothing; leaving grey makes a box two-state again.
+  const auto onCheck = [this](QCheckBox* box, void (Form1::*handler)(bool)) {
+    connect(box, &QCheckBox::stateChanged, this, [this, box, handler](int state) {
+      if (state == Qt::PartiallyChecked) return;
+      box->setTristate(false);
+      (this->*handler)(state == Qt::Checked);
+    });
+  };
+  onCheck(Check1_, &Form1::Check1Click);
+  onCheck(Check2_, &Form1::Check2Click);
+  onCheck(Check3_, &Form1::Check3Click);
+  onCheck(Check5_, &Form1::Check5Click);
+  onCheck(Check7_, &Form1::Check7Click);
+
+  connect(HScroll2_, &QScrollBar::valueChanged, this, [this](int value) { HScroll2Change(value); });
+  connect(Command3_, &QPushButton::clicked, this, [this] { Command3Click(); });
+  connect(Command4_, &QPushButton::clicked, this, [this] { Command4Click(); });
+
+  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1Click(); });
+  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2Click(); });
+  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3Click(); });
+  connect(Command2_, &QPushButton::clicked, this, [this] { Command2Click(); });
+  connect(Command5_, &QPushButton::clicked, this, [this] { Command5Click(); });
+  connect(Command8_, &QPushButton::clicked, this, [this] { Command8Click(); });
+  connect(Command6_, &QPushButton::clicked, this, [this] { speakNow(0); });
+  connect(Command7_, &QPushButton::clicked, this, [this] { speakNow(1); });
+
+  connect(Combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { Combo1Click(index); });
+  connect(Combo2_, &QComboBox::currentIndexChanged, this, [this](int index) { Combo2Click(index); });
+}
+
+QString Form1::setting(const QString& key) { return ini_.ReadString(kSettings, key, 20); }
+
+QString Form1::skinSetting(int n, const QString& key, int size) { return ini_.ReadString(skinSection(n), key, size); }
+
+void Form1::writeSetting(const QString& key, const QString& value) { ini_.WriteString(kSettings, key, value); }
+
+void Form1::load() {
+  const QString& folder = services_.programFolder;
+  ini_.SpecifyIni(folder + QStringLiteral("/save.ini"));
+  timer1_->start();
+
+  for (int n = 1; n <= 3; ++n) {
+    File1_[n]->setFolder(folder + QStringLiteral("/Skins/Skin%1").arg(n), kSkinPatterns);
+    if (const auto alpha = storedNumberIn(skinSetting(n, QStringLiteral("Alpha")), 1, 255)) {
+      HScroll1_[n]->setValue(*alpha);
+      Label1_[n]->setText(QString::number(*alpha));
+    }
+    Label2_[n]->setText(skinSetting(n, QStringLiteral("SkinName")));
+    applyCheckState(Check4_[n], skinSetting(n, QStringLiteral("peak")));
+  }
+  File1_[4]->setFolder(folder + QStringLiteral("/Skins/Skin3/font"), kSkinPatterns);
+  Label2_[4]->setText(skinSetting(3, QStringLiteral("font")));
+
+  const QString autoAlphaValue = setting(QStringLiteral("autoAlphaValue"));
+  applyCheckState(Check2_, autoAlphaValue);
+  if (storedIs(autoAlphaValue, 1)) {
+    if (!timer2_->isActive()) timer2_->start();
+  } else {
+    timer2_->stop();
+  }
+  if (const auto autoAlpha = storedNumberIn(setting(QStringLiteral("autoAlpha")), 20, 150)) {
+    Label4_->setText(QString::number(*autoAlpha));
+    HScroll2_->setValue(*autoAlpha);
+  }
+  Text_autoAlphaTimer_->setText(setting(QStringLiteral("autoAlphaTimer")));
+  applyTimer2Period();
+
+  applyCheckState(Check5_, setting(QStringLiteral("soundValue")));
+  const QString soundSex = setting(QStringLiteral("soundSex"));
+  if (soundSex == u"2") {
+    Option2_->setChecked(true);
+  } else if (soundSex == u"3") {
+    Option3_->setChecked(true);
+  } else {
+    Option1_->setChecked(true);
+  }
+  Text1_->setText(ini_.ReadString(kSettings, QStringLiteral("soundFile"), 200));
+
+  applyCheckState(Check7_, setting(QStringLiteral("tray")));
+
+  for (int n = 1; n <= 3; ++n) {
+    if (storedIs(skinSetting(n, QStringLiteral("peak")), 1)) showFace(n);
+  }
+
+  const QString minimize = setting(QStringLiteral("minimize"));
+  applyCheckState(Check3_, minimize);
+  if (storedIs(minimize, 1)) hideFaces();
+
+  if (const auto enabled = storedNumber(setting(QStringLiteral("Enabled")))) {
+    menu_->action(QStringLiteral("menu鼠标穿透"))->setChecked(*enabled != 1);
+  }
+
+  setUpTrayIcon();
+
+  if (const auto style = storedNumberIn(setting(QStringLiteral("menustyle")), 0, kMenuStyleCount - 1)) {
+    Combo1_->setCurrentIndex(*style);
+  }
+  if (const auto action = storedNumberIn(setting(QStringLiteral("DblClick")), 0, 12)) {
+    Combo2_->setCurrentIndex(*action);
+  }
+  loadColourBoxes();
+  applyCheckState(Check1_, setting(QStringLiteral("auto")));
+  // Mp3/auto starts the song player, which comes with that window.
+
+  skinFrames_[3]->setTitle(QStringLiteral("皮肤选择-共%1个皮肤").arg(File1_[3]->count()));
+
+  QAction* randomSkins = menu_->action(QStringLiteral("menu随机介面"));
+  if (storedIs(setting(QStringLiteral("Rnd")), 0)) {
+    randomSkins->setChecked(true);
+    random_.seed(static_cast<std::mt19937::result_type>(services_.time->now().time().msecsSinceStartOfDay()));
+    drawRandomSkins();
+    reloadFaces();
+  } else {
+    randomSkins->setChecked(false);
+  }
+}
+
+FaceWindow* Form1::face(int n) const { return faces_[n - 1].get(); }
+
+void Form1::showFace(int n) {
+  std::unique_ptr<FaceWindow>& slot = faces_[n - 1];
+  if (!slot) {
+    if (!services_.createFace) return;
+    std::unique_ptr<FaceWindow> created = services_.createFace(n, *this);
+    // A face whose skin cannot be loaded stays closed.
+    if (!created || !created->load()) return;
+    slot = std::move(created);
+  }
+  slot->show();
+}
+
+void Form1::closeFace(int n) { faces_[n - 1].reset(); }
+
+void Form1::reloadFace(int n) {
+  closeFace(n);
+  showFace(n);
+}
+
+void Form1::hideFaces() {
+  for (auto& face : faces_) {
+    if (face) face->hide();
+  }
+}
+
+void Form1::reloadFaces() {
+  for (int n = 1; n <= 3; ++n) {
+    if (storedIs(skinSetting(n, QStringLiteral("peak")), 1)) {
+      reloadFace(n);
+    } else {
+      closeFace(n);
+    }
+  }
+}
+
+void Form1::Command1Click() {
+  Text_autoAlphaTimer_->setText(setting(QStringLiteral("autoAlphaTimer")));
+  applyTimer2Period();
+  reloadFaces();
+  hide();
+}
+
+void Form1::trayActivated() {
+  reloadFaces();
+  hide();
+}
+
+void Form1::showPanel() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void Form1::setUpTrayIcon() {
+  tray_ = new QSystemTrayIcon(this);
+  tray_->setObjectName(QStringLiteral("Tray"));
+  tray_->setIcon(QIcon(trayStillIconPath(services_.programFolder)));
+  tray_->setToolTip(trayToolTip(services_.time->now().date()));
+  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Context) {
+      popUpMenu(QCursor::pos());
+    } else if (reason == QSystemTrayIcon::Trigger) {
+      trayActivated();
+    }
+  });
+  tray_->show();
+}
+
+void Form1::Timer3Timer() {
+  if (!tray_ || !Check7_->isChecked()) return;
+  const int second = services_.time->now().time().second();
+  tray_->setIcon(QIcon(trayFrameIconPath(services_.programFolder, second)));
+}
+
+void Form1::exitProgram() {
+  if (tray_) tray_->hide();
+  for (auto& face : faces_) face.reset();
+  QCoreApplication::quit();
+}
+
+void Form1::popUpMenu(const QPoint& globalPosition) { menu_->popUp(globalPosition); }
+
+void Form1::setAutoTransparencyTimerRunning(bool running) {
+  if (!running) {
+    timer2_->stop();
+  } else if (!timer2_->isActive()) {
+    timer2_->start();
+  }
+}
+
+void Form1::setStayOnTopTicked(bool ticked) { menu_->action(QStringLiteral("menu总在前"))->setChecked(ticked); }

@@ -1,0 +1,198 @@
+#pragma once
+// Form1, the control panel "控制台" and the heart of Clock: it owns the
+// settings object, the face windows, the pop-up menu, the tray icon, the
+// talking clock and media player, and three timers:
+//   Timer1  800 ms, the hourly chime, while "整点报时" is ticked
+//   Timer2  the auto-transparency tick, while auto-transparency is on
+//   Timer3  1000 ms, the tray animation, while "动态托盘" is ticked
+// Loading it is the start-up; it stays hidden until "时钟设置" shows it.
+//
+// Controls carry their form names as object names ("Check4(2)", "HScroll2",
+// "File1(4)"); each change handler writes its key at once, and setting a
+// control from save.ini runs its handler as a user change would.
+//
+// The handlers live in files by subject: Form1.cpp (start-up, faces, tray),
+// Form1Layout.cpp (the pages), Form1Effects.cpp (opacity, auto-transparency,
+// stay on top, click-through, autostart), Form1Chime.cpp (chime and voices),
+// Form1Skins.cpp (skin lists, random draw, hand colours), Form1Commands.cpp
+// (menu commands, launches, double-click actions).
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <random>
+
+#include "CIniFile.h"
+#include "FaceHost.h"
+#include "HostServices.h"
+#include "HourlyChime.h"
+#include "LaunchCommands.h"
+
+class ColourBox;
+class FaceWindow;
+class FileListBox;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+
+namespace langyu::clock {
+class ClockMenu;
+class MenuStyle;
+}  // namespace langyu::clock
+
+class Form1 : public QWidget, public FaceHost {
+ public:
+  explicit Form1(langyu::clock::HostServices services);
+  ~Form1() override;
+
+  // The start-up sequence (the single-instance test comes before, in main).
+  void load();
+
+  // The face N (1 to 3) when it exists, shown or hidden.
+  FaceWindow* face(int n) const;
+  langyu::clock::ClockMenu& menu() const { return *menu_; }
+  QSystemTrayIcon* trayIcon() const { return tray_; }
+  QTimer* timer1() const { return timer1_; }
+  QTimer* timer2() const { return timer2_; }
+  QTimer* timer3() const { return timer3_; }
+
+  // Handlers that are not a control's own signal.
+  void Command1Click();  // "关闭(&C)": apply and hide
+  void trayActivated();  // reload the faces and hide the panel
+  void Timer1Timer();
+  void Timer2Timer();
+  void Timer3Timer();
+  void showPanel();  // "时钟设置"
+
+  // FaceHost
+  void popUpMenu(const QPoint& globalPosition) override;
+  void runDoubleClickAction(int index) override;
+  void setAutoTransparencyTimerRunning(bool running) override;
+  void setStayOnTopTicked(bool ticked) override;
+
+ private:
+  // Form1Layout.cpp
+  void createControls();
+  QWidget* createBasicPage();
+  QWidget* createFacePage(int n);
+  QWidget* createChimePage();
+  QWidget* createAutoAlphaPage();
+  QWidget* createMenuStylePage();
+  QWidget* createOtherPage();
+
+  // Form1.cpp
+  void connectHandlers();
+  void reloadFaces();
+  void showFace(int n);
+  void closeFace(int n);
+  void reloadFace(int n);
+  void hideFaces();
+  void setUpTrayIcon();
+  void exitProgram();
+  QString setting(const QString& key);
+  QString skinSetting(int n, const QString& key, int size = 20);
+  void writeSetting(const QString& key, const QString& value);
+
+  // Form1Effects.cpp
+  void HScroll1Change(int n, int value);
+  void Check2Click(bool ticked);
+  void HScroll2Change(int value);
+  void Command3Click();
+  void Command4Click();
+  void Check3Click(bool ticked);
+  void Check1Click(bool ticked);
+  void Check4Click(int n, Qt::CheckState state);
+  void menuStayOnTopClick();
+  void menuClickThroughClick();
+  void menuMinimizeClick();
+  void applyTimer2Period();
+
+  // Form1Chime.cpp
+  void Check5Click(bool ticked);
+  void Option1Click();
+  void Option2Click();
+  void Option3Click();
+  void Command2Click();
+  void Command5Click();
+  void Command8Click();
+  void speakNow(int style);
+
+  // Form1Skins.cpp
+  void File1Click(int n, int index);
+  void Command9Click();
+  void drawRandomSkins();
+  void menuRandomSkinsClick();
+  void colourBoxClick(int n, int hand);
+  void loadColourBoxes();
+
+  // Form1Commands.cpp
+  void connectMenuCommands();
+  void Check7Click(bool ticked);
+  void Combo1Click(int index);
+  void Combo2Click(int index);
+  void applyMenuStyle(int index);
+  void run(langyu::clock::Launch id);
+  void openAddress(const QString& address);
+  void showLaunchFailure(const std::string& error);
+
+  langyu::clock::HostServices services_;
+  CIniFile ini_;
+  std::array<std::unique_ptr<FaceWindow>, 3> faces_;
+  std::unique_ptr<langyu::clock::ClockMenu> menu_;
+  std::array<std::unique_ptr<langyu::clock::MenuStyle>, 5> menuStyles_;
+  QSystemTrayIcon* tray_ = nullptr;
+  QTimer* timer1_;
+  QTimer* timer2_;
+  QTimer* timer3_;
+  langyu::clock::ChimeClock chime_;
+  std::mt19937 random_;
+
+  // Controls, by their form names.
+  QTabWidget* SSTab1_;
+  QTabWidget* SSTab2_;
+  QTabWidget* SSTab3_;
+  QPushButton* Command1_;
+  QCheckBox* Check1_;
+  QCheckBox* Check2_;
+  QCheckBox* Check3_;
+  QCheckBox* Check5_;
+  QCheckBox* Check7_;
+  std::array<QCheckBox*, 4> Check4_{};        // index 1..3
+  std::array<QScrollBar*, 4> HScroll1_{};     // index 1..3
+  std::array<QLabel*, 4> Label1_{};           // index 1..3
+  std::array<QLabel*, 5> Label2_{};           // index 1..4
+  std::array<FileListBox*, 5> File1_{};       // index 1..4
+  std::array<QGroupBox*, 4> skinFrames_{};    // "皮肤选择" of face 1..3
+  std::array<ColourBox*, 3> Picture1_{};
+  std::array<ColourBox*, 3> Picture2_{};
+  QLabel* Label14_;
+  QPushButton* Command9_;
+  QLineEdit* txtWin_;
+  QRadioButton* Option1_;
+  QRadioButton* Option2_;
+  QRadioButton* Option3_;
+  QButtonGroup* soundKinds_;
+  QLineEdit* Text1_;
+  QPushButton* Command2_;
+  QPushButton* Command5_;
+  QPushButton* Command6_;
+  QPushButton* Command7_;
+  QPushButton* Command8_;
+  QLineEdit* Text_autoAlphaTimer_;
+  QPushButton* Command3_;
+  QPushButton* Command4_;
+  QScrollBar* HScroll2_;
+  QLabel* Label4_;
+  QComboBox* Combo1_;
+  QComboBox* Combo2_;
+};

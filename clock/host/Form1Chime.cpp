@@ -1,0 +1,68 @@
+// Form1: the hourly chime (Timer1), its settings, the sound file buttons and
+// the talking clock.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "Form1.h"
+#include "platform/AudioPlayer.h"
+#include "platform/TimeSource.h"
+
+using namespace langyu::clock;
+
+void Form1::Check5Click(bool ticked) {
+  writeSetting(QStringLiteral("soundValue"), ticked ? "1" : "0");
+  if (ticked) {
+    timer1_->start();
+  } else {
+    timer1_->stop();
+  }
+}
+
+void Form1::Option1Click() { writeSetting(QStringLiteral("soundSex"), QStringLiteral("1")); }
+
+void Form1::Option2Click() { writeSetting(QStringLiteral("soundSex"), QStringLiteral("2")); }
+
+void Form1::Option3Click() {
+  if (ini_.ReadString(QStringLiteral("Settings"), QStringLiteral("soundFile"), 200).isEmpty()) Command2Click();
+  writeSetting(QStringLiteral("soundSex"), QStringLiteral("3"));
+}
+
+void Form1::Command2Click() {
+  const PanelDialogs::FileAnswer answer = services_.dialogs->chooseSoundFile(services_.programFolder + "/sounds");
+  switch (answer.choice) {
+    case PanelDialogs::FileChoice::Chosen:
+      Text1_->setText(answer.path);
+      writeSetting(QStringLiteral("soundFile"), answer.path);
+      break;
+    case PanelDialogs::FileChoice::Cancelled:
+      Text1_->setText(QStringLiteral("放弃操作"));
+      break;
+    case PanelDialogs::FileChoice::Failed:
+      Text1_->setText(QStringLiteral("其他错误！"));
+      break;
+  }
+}
+
+void Form1::Command5Click() {
+  if (!services_.mediaPlayer->play(Text1_->text())) {
+    services_.dialogs->showMessage(QStringLiteral("无法播放这个声音文件：\n%1").arg(Text1_->text()),
+                                   QStringLiteral("朗屿时钟"));
+  }
+}
+
+void Form1::Command8Click() { services_.mediaPlayer->stop(); }
+
+void Form1::speakNow(int style) { services_.talkingClock->speakNow(style); }
+
+void Form1::Timer1Timer() {
+  if (!chime_.tick(services_.time->now())) return;
+  // Every failure of a chime is ignored; the next hour tries again.
+  switch (chimeKind(setting(QStringLiteral("soundSex")))) {
+    case ChimeKind::MaleVoice: speakNow(0); break;
+    case ChimeKind::FemaleVoice: speakNow(1); break;
+    case ChimeKind::SoundFile: services_.mediaPlayer->play(Text1_->text()); break;
+    case ChimeKind::None: break;
+  }
+}

@@ -1,0 +1,118 @@
+// Form1: the window effects of the faces. Opacity per face, auto-transparency
+// (Timer2), stay on top, click-through, hiding the faces, starting with the
+// faces hidden and starting with the session.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "AutoAlphaPeriod.h"
+#include "ClockMenu.h"
+#include "FaceWindow.h"
+#include "Form1.h"
+#include "StoredValue.h"
+#include "platform/Autostart.h"
+
+using namespace langyu::clock;
+
+namespace {
+
+const langyu::platform::RunValue kRunValue{langyu::registry::Hive::LocalMachine,
+                                           "software\\microsoft\\windows\\currentVersion\\Run", ""};
+constexpr const char* kAutostartEntry = "langyu-clock";
+
+}  // namespace
+
+void Form1::Check4Click(int n, Qt::CheckState state) {
+  if (state == Qt::PartiallyChecked) return;
+  Check4_[n]->setTristate(false);
+  if (state == Qt::Checked) {
+    ini_.WriteString(QStringLiteral("Skin%1").arg(n), QStringLiteral("peak"), QStringLiteral("1"));
+    showFace(n);
+  } else {
+    ini_.WriteString(QStringLiteral("Skin%1").arg(n), QStringLiteral("peak"), QStringLiteral("0"));
+    closeFace(n);
+  }
+}
+
+void Form1::HScroll1Change(int n, int value) {
+  Label1_[n]->setText(QString::number(value));
+  ini_.WriteString(QStringLiteral("Skin%1").arg(n), QStringLiteral("Alpha"), QString::number(value));
+  if (FaceWindow* f = face(n)) f->setAlpha(value);
+}
+
+void Form1::Check2Click(bool ticked) {
+  writeSetting(QStringLiteral("autoAlphaValue"), ticked ? QStringLiteral("1") : QStringLiteral("0"));
+  setAutoTransparencyTimerRunning(ticked);
+}
+
+void Form1::HScroll2Change(int value) {
+  Label4_->setText(QString::number(value));
+  writeSetting(QStringLiteral("autoAlpha"), QString::number(value));
+}
+
+void Form1::Command3Click() {
+  Text_autoAlphaTimer_->setText(QStringLiteral("5000"));
+  writeSetting(QStringLiteral("autoAlphaTimer"), QStringLiteral("5000"));
+}
+
+void Form1::Command4Click() {
+  const QString text = Text_autoAlphaTimer_->text();
+  if (!isAcceptedAutoAlphaPeriod(text)) {
+    services_.dialogs->showMessage(QStringLiteral("自动透明等待时间不在（1000-65535）值范围内"),
+                                   QStringLiteral("朗屿时钟"));
+    return;
+  }
+  writeSetting(QStringLiteral("autoAlphaTimer"), text);
+}
+
+void Form1::applyTimer2Period() { timer2_->setInterval(autoAlphaTimerPeriod(Text_autoAlphaTimer_->text())); }
+
+void Form1::Timer2Timer() {
+  // Every face falls back to the resting opacity, hidden ones too.
+  if (const auto alpha = storedNumberIn(setting(QStringLiteral("autoAlpha")), 1, 255)) {
+    for (auto& f : faces_) {
+      if (f) f->setAlpha(*alpha);
+    }
+  }
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+}
+
+void Form1::Check3Click(bool ticked) { writeSetting(QStringLiteral("minimize"), ticked ? "1" : "0"); }
+
+void Form1::Check1Click(bool ticked) {
+  writeSetting(QStringLiteral("auto"), ticked ? "1" : "0");
+  if (!services_.autostart) return;
+  // A registry value that may not be written is ignored, as on Windows; the
+  // autostart entry is what starts the program here.
+  if (ticked) {
+    const QFileInfo program(services_.programFile);
+    const std::string runText = (services_.programFolder + u'\\' + program.fileName() + QStringLiteral(".exe")).toStdString();
+    services_.autostart->enable(kRunValue, runText,
+                                {kAutostartEntry, "朗屿时钟", services_.programFile.toStdString()});
+  } else {
+    services_.autostart->disable(kRunValue, langyu::platform::RunValueRemoval::WriteEmpty, kAutostartEntry);
+  }
+}
+
+void Form1::menuStayOnTopClick() {
+  const bool ticked = menu_->action(QStringLiteral("menu总在前"))->isChecked();
+  for (int n = 1; n <= 3; ++n) {
+    if (FaceWindow* f = face(n)) f->setStayOnTop(ticked);
+    writeSetting(QStringLiteral("front"), ticked ? "1" : "0");
+  }
+}
+
+void Form1::menuClickThroughClick() {
+  const bool ticked = menu_->action(QStringLiteral("menu鼠标穿透"))->isChecked();
+  for (int n = 1; n <= 3; ++n) {
+    if (FaceWindow* f = face(n)) f->setMouseInputEnabled(!ticked);
+    writeSetting(QStringLiteral("Enabled"), ticked ? "0" : "1");
+  }
+}
+
+void Form1::menuMinimizeClick() { hideFaces(); }

@@ -1,0 +1,66 @@
+// Form1: the skin lists, the random draw and the hand colour boxes.
+
+#include <QAction>
+#include <QLabel>
+
+#include <random>
+
+#include "ClockMenu.h"
+#include "ColorRef.h"
+#include "ColourBox.h"
+#include "FaceWindow.h"
+#include "FileListBox.h"
+#include "Form1.h"
+#include "StoredValue.h"
+
+using namespace langyu::clock;
+
+void Form1::File1Click(int n, int index) {
+  QListWidgetItem* item = File1_[n]->item(index);
+  if (!item) return;
+  const QString name = item->text();
+  Label2_[n]->setText(name);
+  if (n == 4) {
+    ini_.WriteString(QStringLiteral("Skin3"), QStringLiteral("font"), name);
+    reloadFace(3);
+  } else {
+    ini_.WriteString(QStringLiteral("Skin%1").arg(n), QStringLiteral("SkinName"), name);
+    reloadFace(n);
+  }
+}
+
+void Form1::drawRandomSkins() {
+  for (int n = 1; n <= 3; ++n) {
+    const int count = File1_[n]->count();
+    if (count == 0) continue;  // an empty folder: that face keeps its skin
+    std::uniform_int_distribution<int> pick(0, count - 1);
+    File1_[n]->setListIndex(pick(random_));
+  }
+}
+
+void Form1::Command9Click() { drawRandomSkins(); }
+
+void Form1::menuRandomSkinsClick() {
+  const bool ticked = menu_->action(QStringLiteral("menu随机介面"))->isChecked();
+  writeSetting(QStringLiteral("Rnd"), ticked ? "0" : "1");
+}
+
+void Form1::loadColourBoxes() {
+  for (int n = 1; n <= 2; ++n) {
+    auto& boxes = n == 1 ? Picture1_ : Picture2_;
+    for (int i = 0; i < 3; ++i) {
+      const QString stored = skinSetting(n, QStringLiteral("fingerColor%1").arg(i + 1));
+      if (const auto value = storedNumberIn(stored, 0, 0xFFFFFF)) boxes[i]->setColour(colourFromColorRef(*value));
+    }
+  }
+}
+
+void Form1::colourBoxClick(int n, int hand) {
+  ColourBox* box = (n == 1 ? Picture1_ : Picture2_)[hand];
+  const std::optional<QColor> chosen = services_.dialogs->chooseColour(box->colour());
+  if (!chosen) return;  // cancelled: the hand keeps its colour
+  box->setColour(*chosen);
+  const quint32 value = colorRefFromColour(*chosen);
+  ini_.WriteString(QStringLiteral("Skin%1").arg(n), QStringLiteral("fingerColor%1").arg(hand + 1), QString::number(value));
+  if (FaceWindow* f = face(n)) f->setHandColour(hand, value);
+}

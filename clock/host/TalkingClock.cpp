@@ -1,0 +1,23 @@
+#include "TalkingClock.h"
+
+#include "SpokenTime.h"
+#include "platform/TalkingVoice.h"
+#include "platform/TimeSource.h"
+
+namespace langyu::clock {
+
+TalkingClock::TalkingClock(platform::AudioPlayer& player, std::optional<std::string> audioLogPath,
+                           const platform::TimeSource& time, QObject* parent)
+    : QObject(parent),
+      voice_(std::make_unique<platform::TalkingVoice>(player, std::move(audioLogPath))),
+      time_(time) {}
+
+TalkingClock::~TalkingClock() = default;
+
+void TalkingClock::speakNow(int style) {
+  soundStyle_ = style == 1 ? 1 : 0;
+  voice_->speak(spokenTime(time_.now().time()),
+                soundStyle_ == 1 ? platform::VoiceStyle::Female : platform::VoiceStyle::Male);
+}
+
+}  // namespace langyu::clock

@@ -1,0 +1,101 @@
+// Clock: the hub of the suite. One copy per user session; the control panel
+// Form1 is the process, hidden, with the faces, the tray icon and the menu.
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include "DeferredAudioPlayer.h"
+#include "FaceWindow.h"
+#include "Form1.h"
+#include "QtPanelDialogs.h"
+#include "TalkingClock.h"
+#include "TrayIconText.h"
+#include "platform/Autostart.h"
+#include "platform/DesktopCommands.h"
+#include "platform/InstanceGuard.h"
+#include "platform/LaunchTableRunner.h"
+#include "platform/Launcher.h"
+#include "platform/MediaAudioPlayer.h"
+#include "platform/Paths.h"
+#include "platform/TimeSource.h"
+
+namespace {
+
+using namespace langyu;
+
+// The typefaces the windows name, mapped to installed CJK families so that
+// they stay distinct.
+void mapChineseFonts() {
+  QFont::insertSubstitution(QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC"));
+  QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
+  QFont::insertSubstitution(QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN"));
+}
+
+// Standard buttons and dialogs speak Chinese.
+void installChineseTranslations(QApplication& app) {
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("朗屿时钟"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  mapChineseFonts();
+  QApplication::setFont(QFont(QStringLiteral("黑体"), 9));
+  installChineseTranslations(app);
+
+  const platform::InstanceGuard guard = platform::InstanceGuard::tryAcquire("Clock");
+  if (guard.status() == platform::InstanceGuard::Status::AlreadyRunning) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("朗屿时钟"), QStringLiteral("程序已运行!"),
+                    QMessageBox::Ok);
+    box.exec();
+    return 0;
+  }
+  // A guard that cannot be taken at all (no private runtime folder) does not
+  // keep the clock from running.
+
+  const TestSwitches switches = TestSwitches::fromEnvironment();
+  const QString programFolder = QString::fromStdString(platform::programFolder());
+  QApplication::setWindowIcon(QIcon(clock::trayStillIconPath(programFolder)));
+
+  const std::unique_ptr<platform::Launcher> launcher = platform::makeLauncher(switches);
+  platform::LinuxDesktopCommands desktop(*launcher);
+  platform::LaunchTableRunner launches = platform::LaunchTableRunner::forThisProgram(*launcher, desktop);
+  const auto makePlayer = [switches] { return platform::makeAudioPlayer(switches); };
+  clock::DeferredAudioPlayer mediaPlayer(makePlayer);
+  clock::DeferredAudioPlayer voicePlayer(makePlayer);
+  clock::TalkingClock talkingClock(voicePlayer, switches.audioLog, platform::processTime());
+  platform::SessionAutostart autostart;
+  clock::QtPanelDialogs dialogs;
+
+  clock::HostServices services;
+  services.programFolder = programFolder;
+  services.windowsFolder = QString::fromStdString(platform::windowsFolder(switches));
+  services.programFile = QApplication::applicationFilePath();
+  services.time = &platform::processTime();
+  services.launches = &launches;
+  services.launcher = launcher.get();
+  services.desktop = &desktop;
+  services.mediaPlayer = &mediaPlayer;
+  services.talkingClock = &talkingClock;
+  services.autostart = &autostart;
+  services.dialogs = &dialogs;
+  services.createFace = [programFolder](int n, FaceHost& host) {
+    return createFace(n, host, programFolder, platform::processTime());
+  };
+
+  Form1 form1(std::move(services));
+  form1.load();
+  return app.exec();
+}

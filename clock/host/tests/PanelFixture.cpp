@@ -1,0 +1,184 @@
+#include "PanelFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "CIniFile.h"
+#include "ClockMenu.h"
+#include "platform/LaunchTable.h"
+#include "registry/RegistryKey.h"
+#include "text/Cp936.h"
+
+namespace langyu::clock::testing {
+
+bool FakeFace::failLoads = false;
+
+FakeFace::FakeFace(int n, FaceHost& host, QString programFolder, FaceLog& log)
+    : n_(n), host_(host), programFolder_(std::move(programFolder)), log_(log) {
+  ++log_.created[n];
+  log_.live[n] = this;
+}
+
+FakeFace::~FakeFace() {
+  if (log_.live[n_] == this) log_.live[n_] = nullptr;
+}
+
+// Reads the state a face reads at load and tells the host, as the real faces do.
+bool FakeFace::load() {
+  if (failLoads) return false;
+  CIniFile ini;
+  ini.SpecifyIni(programFolder_ + "/save.ini");
+  const QString section = QStringLiteral("Skin%1").arg(n_);
+  alpha_ = ini.ReadString(section, "Alpha", 20).toInt();
+  onTop_ = ini.ReadString("Settings", "front", 20) == "1";
+  mouse_ = ini.ReadString("Settings", "Enabled", 20) == "1";
+  host_.setStayOnTopTicked(onTop_);
+  host_.setAutoTransparencyTimerRunning(ini.ReadString("Settings", "autoAlphaValue", 20) == "1");
+  return true;
+}
+
+platform::LaunchResult RecordingLauncher::start(const platform::Argv& argv, platform::WindowState state) {
+  starts.emplace_back(argv, state);
+  if (missingPrograms) return platform::LaunchResult::failure("找不到程序：" + argv.front());
+  return platform::LaunchResult::ok();
+}
+
+platform::LaunchResult RecordingLauncher::startWithFallbacks(const std::vector<platform::Argv>& alternatives,
+                                                             platform::WindowState state) {
+  return start(alternatives.front(), state);
+}
+
+platform::LaunchResult RecordingLauncher::open(const std::string& target) {
+  opens.push_back(target);
+  return platform::LaunchResult::ok();
+}
+
+std::vector<SettingEntry> deliveredSettings() {
+  return {
+      {"Settings", "autoAlphaValue", "0"}, {"Settings", "autoAlpha", "100"},  {"Settings", "autoAlphaTimer", "5000"},
+      {"Settings", "soundValue", "1"},     {"Settings", "soundSex", "1"},     {"Settings", "soundFile", ""},
+      {"Settings", "tray", "0"},           {"Settings", "minimize", "0"},     {"Settings", "Enabled", "1"},
+      {"Settings", "menustyle", "0"},      {"Settings", "DblClick", "0"},     {"Settings", "auto", "0"},
+      {"Settings", "Rnd", "1"},            {"Settings", "front", "0"},
+      {"Skin1", "SkinName", "经典白瓷.bmp"}, {"Skin1", "Alpha", "255"},         {"Skin1", "peak", "1"},
+      {"Skin1", "Left", "16665"},          {"Skin1", "Top", "600"},           {"Skin1", "fingerColor1", "2500316"},
+      {"Skin1", "fingerColor2", "4467228"}, {"Skin1", "fingerColor3", "1972244"},
+      {"Skin2", "SkinName", "小猫咪.bmp"},   {"Skin2", "Alpha", "255"},         {"Skin2", "peak", "0"},
+      {"Skin2", "fingerColor1", "5913830"}, {"Skin2", "fingerColor2", "1593494"}, {"Skin2", "fingerColor3", "929888"},
+      {"Skin3", "SkinName", "蓝色海岛.bmp"}, {"Skin3", "Alpha", "255"},         {"Skin3", "peak", "0"},
+      {"Skin3", "font", "液晶绿.bmp"},      {"Mp3", "auto", "0"},
+  };
+}
+
+PanelFixture::PanelFixture() : programFolder_(QString::fromStdString(dir.file("dist"))) {
+  const QDir root(programFolder_);
+  const std::map<QString, QStringList> files{
+      {"Skins/Skin1", {"经典白瓷.bmp", "方圆.gif", "中国红.skn", "大写.BMP", "说明.txt", "照片.png", ".隐藏.bmp"}},
+      {"Skins/Skin2", {"小猫咪.bmp"}},
+      {"Skins/Skin3", {"蓝色海岛.bmp", "夜空.gif"}},
+      {"Skins/Skin3/font", {"液晶绿.bmp", "红字.gif"}},
+      {"sounds", {"整点.wav"}},
+  };
+  for (const auto& [folder, names] : files) {
+    root.mkpath(folder);
+    for (const QString& name : names) {
+      QFile file(root.filePath(folder + "/" + name));
+      file.open(QIODevice::WriteOnly);
+    }
+  }
+  root.mkpath("Skins/Skin1/目录.bmp");  // a folder is no skin
+  std::filesystem::create_directories(dir.file("registry"));
+
+  launches = std::make_unique<platform::LaunchTableRunner>(
+      platform::LaunchTable::builtIn(), platform::LaunchFolders{programFolder_.toStdString(), dir.file("system")},
+      launcher, desktop);
+  autostart = std::make_unique<platform::SessionAutostart>(registry::HiveLocations::inFolder(dir.file("registry")),
+                                                           dir.file("autostart"));
+}
+
+PanelFixture::~PanelFixture() {
+  form.reset();
+  FakeFace::failLoads = false;
+}
+
+void PanelFixture::start(const std::vector<SettingEntry>& changes) {
+  // Written in one go (a write per key would replace the file 40 times).
+  std::vector<SettingEntry> entries = deliveredSettings();
+  for (const SettingEntry& change : changes) {
+    auto same = std::find_if(entries.begin(), entries.end(), [&](const SettingEntry& e) {
+      return e.section == change.section && e.key == change.key;
+    });
+    if (same != entries.end()) {
+      same->value = change.value;
+    } else {
+      entries.push_back(change);
+    }
+  }
+  QStringList sections;
+  for (const SettingEntry& e : entries) {
+    if (!sections.contains(e.section)) sections << e.section;
+  }
+  std::string text;
+  for (const QString& section : sections) {
+    text += "[" + section.toStdString() + "]\r\n";
+    for (const SettingEntry& e : entries) {
+      if (e.section == section) text += (e.key + "=" + e.value).toStdString() + "\r\n";
+    }
+  }
+  dir.write("dist/save.ini", text::utf8ToCp936(text));
+
+  HostServices services;
+  services.programFolder = programFolder_;
+  services.windowsFolder = QString::fromStdString(dir.file("system"));
+  services.programFile = programFolder_ + "/Clock";
+  services.time = &time;
+  services.launches = launches.get();
+  services.launcher = &launcher;
+  services.desktop = &desktop;
+  services.mediaPlayer = &player;
+  services.talkingClock = &announcer;
+  services.autostart = autostart.get();
+  services.dialogs = &dialogs;
+  services.createFace = [this](int n, FaceHost& host) -> std::unique_ptr<FaceWindow> {
+    return std::make_unique<FakeFace>(n, host, programFolder_, faces);
+  };
+  form = std::make_unique<Form1>(std::move(services));
+  form->load();
+}
+
+QString PanelFixture::read(const QString& section, const QString& key, int size) const {
+  CIniFile ini;
+  ini.SpecifyIni(programFolder_ + "/save.ini");
+  return ini.ReadString(section, key, size);
+}
+
+void PanelFixture::write(const QString& section, const QString& key, const QString& value) const {
+  CIniFile ini;
+  ini.SpecifyIni(programFolder_ + "/save.ini");
+  ini.WriteString(section, key, value);
+}
+
+QAction* PanelFixture::menuItem(const QString& controlName) const {
+  QAction* action = form->menu().action(controlName);
+  if (!action) throw std::runtime_error("no menu item " + controlName.toStdString());
+  return action;
+}
+
+std::string PanelFixture::registryRunValue() const {
+  registry::RegistryKey key(registry::HiveLocations::inFolder(dir.file("registry")));
+  if (!key.open(registry::Hive::LocalMachine, "software\\microsoft\\windows\\currentVersion\\Run",
+                registry::OpenMode::OpenExisting, registry::Access::Read)) {
+    return "<no key>";
+  }
+  return key.readString("").value_or("<no value>");
+}
+
+bool PanelFixture::autostartEntryExists() const {
+  return std::filesystem::exists(dir.file("autostart/langyu-clock.desktop"));
+}
+
+}  // namespace langyu::clock::testing
