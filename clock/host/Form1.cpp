@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include "AutoAlphaPeriod.h"
 #include "ClockMenu.h"
@@ -27,6 +28,7 @@
 #include "MenuStyle.h"
 #include "StoredValue.h"
 #include "TrayIconText.h"
+#include "platform/TaskbarHint.h"
 #include "platform/TimeSource.h"
 
 using namespace langyu::clock;
@@ -278,6 +280,11 @@ void Form1::showPanel() {
   show();
   raise();
   activateWindow();
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  if (QWindow* window = windowHandle()) langyu::platform::keepOffTaskbar(*window);
+  QWidget::showEvent(event);
 }
 
 void Form1::setUpTrayIcon() {

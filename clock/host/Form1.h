@@ -80,6 +80,9 @@ class Form1 : public QWidget, public FaceHost {
   void setAutoTransparencyTimerRunning(bool running) override;
   void setStayOnTopTicked(bool ticked) override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   // Form1Layout.cpp
   void createControls();
