@@ -14,15 +14,16 @@ namespace langyu::faces {
 // "1.5E+04"); nothing for other text and for infinities.
 std::optional<double> settingNumber(const QString& text);
 
-// A whole number within 32 bits ("1", "1.0", "-150"); nothing otherwise.
+// A whole decimal number within 32 bits, with an optional sign and blanks
+// around it ("1", " 05 ", "-150"); nothing otherwise ("1.0", "1e3", "abc").
 std::optional<int> settingInteger(const QString& text);
 
-// An on/off value: on exactly when the number equals 1; nothing when the text
-// is no number.
+// An on/off value: on exactly when the whole number equals 1; nothing when the
+// text is no whole number.
 std::optional<bool> settingSwitch(const QString& text);
 
-// A stored colour, 0x00BBGGRR (red in the low byte). Only the low 24 bits
-// carry colour; a number outside 32 bits gives nothing.
+// A stored colour, 0x00BBGGRR (red in the low byte), as a whole number of 32
+// bits, signed or not. Only the low 24 bits carry colour.
 std::optional<QColor> settingColour(const QString& text);
 QColor colourFromColorRef(quint32 colorRef);
 

@@ -68,12 +68,13 @@ const LoadCase kLoadCases[] = {
     {"one position missing", 2, [](FaceTestFolder& f) { f.remove("Skin2", "Top"); }, true, {100, 0}},
     {"opacity below its range", 1, [](FaceTestFolder& f) { f.set("Skin1", "Alpha", "0"); }, true, {100, 200}, 1},
     {"opacity above its range", 3, [](FaceTestFolder& f) { f.set("Skin3", "Alpha", "300"); }},
-    {"switches compare as numbers", 1,
+    {"switches are on exactly at 1", 1,
      [](FaceTestFolder& f) {
-       f.set("Settings", "front", "1.0");
+       f.set("Settings", "front", " 1 ");
        f.set("Settings", "Enabled", "2");
+       f.set("Settings", "autoAlphaValue", "1.0");  // no whole number: the initial state, off
      },
-     true, {100, 200}, 255, true, false},
+     true, {100, 200}, 255, true, false, false},
     {"a skin name of 24 bytes", 1,
      [](FaceTestFolder& f) {
        f.addSkin(1, "经典白瓷经典白瓷经典.bmp", dialSkin());

@@ -14,11 +14,10 @@ TEST(SettingText, NumbersAndSwitches) {
     std::optional<bool> on;
   };
   const Case cases[] = {
-      {"1", 1, true},      {" 1 ", 1, true},  {"1.0", 1, true},    {"0", 0, false},
-      {"2", 2, false},     {"-1", -1, false}, {"255", 255, false}, {"", {}, {}},
-      {"abc", {}, {}},     {"1abc", {}, {}},  {"0.5", {}, false},  {"inf", {}, {}},
-      {"nan", {}, {}},     {"1e3", 1000, false},
-      {"99999999999", {}, false},  // a number, but no 32-bit integer
+      {"1", 1, true},     {" 1 ", 1, true},  {"+1", 1, true},     {"0", 0, false},
+      {"2", 2, false},    {"-1", -1, false}, {"255", 255, false}, {"05000", 5000, false},
+      {"", {}, {}},       {"-", {}, {}},     {"abc", {}, {}},     {"1abc", {}, {}},
+      {"1.0", {}, {}},    {"1e3", {}, {}},   {"0x1", {}, {}},     {"99999999999", {}, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(settingInteger(QString::fromUtf8(c.text)), c.integer) << c.text;
