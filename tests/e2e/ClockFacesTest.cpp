@@ -1,0 +1,160 @@
+// The three faces of Clock on a virtual display: their X shape is the skin's
+// region and their place the one in save.ini, a drag writes the new place,
+// a face that ignores the mouse lets clicks through, and the hover step's
+// pointer grab leaves the clicks on other windows alone.
+// Screenshot: clock-faces.png.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <memory>
+
+#include "CIniFile.h"
+#include "harness/Desktop.h"
+#include "harness/ProgramFolder.h"
+#include "harness/RunningProgram.h"
+#include "harness/VirtualDisplay.h"
+#include "harness/WindowInspector.h"
+#include "imaging/PictureLoader.h"
+#include "imaging/SkinRegion.h"
+
+using namespace langyu::e2e;
+
+namespace {
+
+struct Face {
+  int number;
+  std::string title;
+};
+const Face kFaces[] = {{1, "图形时钟"}, {2, "卡通图形时钟"}, {3, "卡通数字时钟"}};
+
+class ClockFaces : public ::testing::Test {
+ protected:
+  ClockFaces() { ini_.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string())); }
+
+  void set(const QString& section, const QString& key, const QString& value) { ini_.WriteString(section, key, value); }
+  QString get(const QString& section, const QString& key) { return ini_.ReadString(section, key, 20); }
+
+  // Face N shown at (x, y) pixels, the others hidden.
+  void showOnly(int number, QPoint at) {
+    for (const Face& face : kFaces) set(section(face.number), "peak", face.number == number ? "1" : "0");
+    place(number, at);
+  }
+  void place(int number, QPoint at) {
+    set(section(number), "Left", QString::number(at.x() * 15));
+    set(section(number), "Top", QString::number(at.y() * 15));
+  }
+  static QString section(int number) { return QString("Skin%1").arg(number); }
+
+  void startClock() {
+    clock_ = std::make_unique<RunningProgram>(folder_, display_, "Clock", QStringList{}, "2026-12-15 10:08:30");
+  }
+
+  std::optional<WindowInfo> waitForWindow(const std::string& title) {
+    std::optional<WindowInfo> found;
+    waitUntil([&] {
+      found = inspector_.findByTitle(title);
+      return found && found->mapped;
+    });
+    return found;
+  }
+
+  QString skinPath(int number) {
+    return QString::fromStdString(folder_.root().string()) + QString("/Skins/Skin%1/").arg(number) +
+           ini_.ReadString(section(number), "SkinName", 30);
+  }
+
+  VirtualDisplay display_;
+  ProgramFolder folder_;
+  WindowInspector inspector_{display_};
+  Desktop desktop_{display_};
+  CIniFile ini_;
+  std::unique_ptr<RunningProgram> clock_;
+};
+
+TEST_F(ClockFaces, EachFaceHasItsSkinsShapeAndStandsWhereTheFileSays) {
+  const QPoint places[] = {{200, 100}, {400, 100}, {600, 100}};
+  for (const Face& face : kFaces) {
+    set(section(face.number), "peak", "1");
+    place(face.number, places[face.number - 1]);
+  }
+  set("Skin2", "Alpha", "128");
+  set("Settings", "front", "1");
+  startClock();
+
+  for (const Face& face : kFaces) {
+    SCOPED_TRACE(face.title);
+    const auto window = waitForWindow(face.title);
+    ASSERT_TRUE(window) << clock_->output();
+    const auto skin = langyu::imaging::loadPicture(skinPath(face.number).toStdString());
+    ASSERT_TRUE(skin);
+    const QPoint at = places[face.number - 1];
+    EXPECT_EQ(window->geometry, QRect(at, QSize(skin.value().width(), skin.value().height())));
+    EXPECT_EQ(window->shape, langyu::imaging::BuildSkinRegion(skin.value()).toQRegion().translated(at));
+    EXPECT_TRUE(window->skipTaskbar);
+    EXPECT_TRUE(window->stayOnTop);
+    EXPECT_FALSE(window->inputTransparent);
+    if (face.number == 2) {
+      ASSERT_TRUE(window->opacity);
+      EXPECT_NEAR(*window->opacity, 128 / 255.0, 0.01);
+    } else {
+      EXPECT_FALSE(window->opacity);
+    }
+  }
+
+  // The digital face fills its slots at its first tick, 900 ms after it loads.
+  const QRect firstSlots(places[2] + QPoint(8, 120), QSize(32, 24));
+  const QImage skin3 = QImage(skinPath(3)).convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(8, 120), QSize(32, 24)));
+  EXPECT_TRUE(waitUntil([&] {
+    return desktop_.screenshot("clock-faces").copy(firstSlots).convertToFormat(QImage::Format_RGB32) != skin3;
+  }));
+}
+
+TEST_F(ClockFaces, DraggingAFaceWritesItsNewPlaceInTwips) {
+  showOnly(2, {200, 100});
+  startClock();
+  const auto before = waitForWindow("卡通图形时钟");
+  ASSERT_TRUE(before) << clock_->output();
+  desktop_.drag({264, 164}, {464, 364});
+  EXPECT_TRUE(waitUntil([&] { return get("Skin2", "Left") == "6000" && get("Skin2", "Top") == "4500"; }))
+      << get("Skin2", "Left").toStdString() << " " << get("Skin2", "Top").toStdString();
+  const auto after = inspector_.findByTitle("卡通图形时钟");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->geometry.topLeft(), QPoint(400, 300));
+}
+
+TEST_F(ClockFaces, AFaceThatIgnoresTheMouseLetsClicksThrough) {
+  showOnly(1, {200, 100});
+  set("Settings", "Enabled", "0");
+  RunningProgram probe(folder_, display_, E2E_PROBE, {"probe", "200", "100"});
+  ASSERT_TRUE(waitForWindow("probe"));
+  startClock();
+  const auto face = waitForWindow("图形时钟");
+  ASSERT_TRUE(face) << clock_->output();
+  EXPECT_TRUE(face->inputTransparent);
+  desktop_.click({264, 164});
+  EXPECT_TRUE(waitUntil([&] { return probe.output().find("click 64 64") != std::string::npos; }));
+  EXPECT_EQ(get("Skin1", "Left"), "3000");
+}
+
+TEST_F(ClockFaces, HoverMakesAFaceOpaqueAndLeavesOtherWindowsTheirClicks) {
+  showOnly(1, {200, 100});
+  set("Skin1", "Alpha", "128");
+  set("Settings", "autoAlphaValue", "1");
+  set("Settings", "autoAlphaTimer", "65535");  // no auto-transparency tick during the test
+  RunningProgram probe(folder_, display_, E2E_PROBE, {"probe", "600", "100"});
+  ASSERT_TRUE(waitForWindow("probe"));
+  startClock();
+  ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
+
+  desktop_.moveTo({260, 160});
+  desktop_.moveTo({264, 164});
+  EXPECT_TRUE(waitUntil([&] {
+    const auto face = inspector_.findByTitle("图形时钟");
+    return face && face->opacity.value_or(1.0) > 0.99;
+  }));
+  desktop_.click({664, 164});
+  EXPECT_TRUE(waitUntil([&] { return probe.output().find("click 64 64") != std::string::npos; }));
+}
+
+}  // namespace
