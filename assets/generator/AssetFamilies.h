@@ -7,6 +7,7 @@
 
 #include "OutputFolder.h"
 #include "clock/ClockData.h"
+#include "clock/HostArtwork.h"
 #include "off/OffData.h"
 
 namespace langyu::assets {
@@ -24,6 +25,7 @@ inline constexpr std::array kAssetFamilies{
     AssetFamily{"clock tray icons", &clock::writeTrayIcons},
     AssetFamily{"clock chime sounds", &clock::writeChimeSounds},
     AssetFamily{"clock settings", &clock::writeSettingsFile},
+    AssetFamily{"clock menu and panel", &clock::writeHostArtwork},
     AssetFamily{"off dialog pictures", &off::writeDialogPictures},
 };
 

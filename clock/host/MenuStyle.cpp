@@ -125,19 +125,22 @@ void MenuStyle::drawPanel(QPainter* painter, const QRect& menuRect) const {
     fill.setColorAt(0, look_.bannerTop);
     fill.setColorAt(1, look_.bannerBottom);
     painter->fillRect(banner, fill);
-    // The program's name reads upwards along the banner, as on a start menu.
+    // The program's name stands upright, one character under the other, at
+    // the foot of the banner.
     QFont font = painter->font();
     font.setBold(true);
-    font.setPixelSize(15);
-    const QString name = QStringLiteral("朗屿时钟");
+    font.setPixelSize(14);
     const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(name) + 16 <= banner.height()) {
+    const QString name = QStringLiteral("朗屿时钟");
+    const int step = metrics.height() - 2;
+    if (step * name.size() + 12 <= banner.height()) {
       painter->setFont(font);
-      painter->setPen(QColor(255, 255, 255, 230));
-      painter->translate(banner.left() + (banner.width() + metrics.ascent() - metrics.descent()) / 2,
-                         banner.bottom() - 8);
-      painter->rotate(-90);
-      painter->drawText(0, 0, name);
+      painter->setPen(QColor(255, 255, 255, 235));
+      int top = banner.bottom() - 8 - step * int(name.size());
+      for (const QChar c : name) {
+        painter->drawText(QRect(banner.left(), top, banner.width(), step), Qt::AlignCenter, QString(c));
+        top += step;
+      }
     }
   } else if (look_.iconColumn > 0) {
     const QRect column(inner.left(), inner.top(), look_.iconColumn, inner.height());
