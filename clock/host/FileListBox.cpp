@@ -3,6 +3,24 @@
 #include <QDir>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <string>
+
+#include "text/Cp936.h"
+
+namespace {
+
+// Code page 936 bytes with ASCII letters folded to lower case.
+std::string sortKey(const QString& name) {
+  std::string bytes = langyu::text::utf8ToCp936(name.toStdString());
+  for (char& c : bytes) {
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  }
+  return bytes;
+}
+
+}  // namespace
+
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -19,8 +37,17 @@ void FileListBox::setFolder(const QString& folder, const QString& patterns) {
   const QSignalBlocker quiet(this);
   clear();
   const QDir dir(folder);
-  addItems(dir.entryList(patterns.split(u';', Qt::SkipEmptyParts), QDir::Files, QDir::Name | QDir::IgnoreCase));
+  QStringList names = dir.entryList(patterns.split(u';', Qt::SkipEmptyParts), QDir::Files);
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return sortKey(a) < sortKey(b); });
+  addItems(names);
   setCurrentRow(-1);
+}
+
+void FileListBox::showChosen(const QString& name) {
+  const QList<QListWidgetItem*> found = findItems(name, Qt::MatchFixedString);
+  if (found.isEmpty()) return;
+  const QSignalBlocker quiet(this);
+  setCurrentItem(found.first());
 }
 
 void FileListBox::setListIndex(int index) {

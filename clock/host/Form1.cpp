@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -71,9 +72,9 @@ Form1::Form1(HostServices services) : services_(std::move(services)) {
   connect(timer2_, &QTimer::timeout, this, [this] { Timer2Timer(); });
   connect(timer3_, &QTimer::timeout, this, [this] { Timer3Timer(); });
 
-  createControls();
   for (int i = 0; i < kMenuStyleCount; ++i) menuStyles_[i] = std::make_unique<MenuStyle>(i);
   menu_ = std::make_unique<ClockMenu>(services_.programFolder, this);
+  createControls();
   applyMenuStyle(0);
 
   // The combo boxes are filled before their handlers listen, with no item chosen.
@@ -155,10 +156,12 @@ void Form1::load() {
       Label1_[n]->setText(QString::number(*alpha));
     }
     Label2_[n]->setText(skinSetting(n, QStringLiteral("SkinName")));
+    File1_[n]->showChosen(Label2_[n]->text());
     applyCheckState(Check4_[n], skinSetting(n, QStringLiteral("peak")));
   }
   File1_[4]->setFolder(folder + QStringLiteral("/Skins/Skin3/font"), kSkinPatterns);
   Label2_[4]->setText(skinSetting(3, QStringLiteral("font")));
+  File1_[4]->showChosen(Label2_[4]->text());
 
   const QString autoAlphaValue = setting(QStringLiteral("autoAlphaValue"));
   applyCheckState(Check2_, autoAlphaValue);
@@ -275,11 +278,19 @@ void Form1::trayActivated() {
 
 void Form1::showPanel() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
   show();
   raise();
   activateWindow();
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+  // A borderless window still needs an edge on the desktop.
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Form1::showEvent(QShowEvent* event) {

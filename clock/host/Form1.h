@@ -48,6 +48,7 @@ class QTimer;
 namespace langyu::clock {
 class ClockMenu;
 class MenuStyle;
+class MenuStylePreview;
 }  // namespace langyu::clock
 
 class Form1 : public QWidget, public FaceHost {
@@ -82,6 +83,7 @@ class Form1 : public QWidget, public FaceHost {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Form1Layout.cpp
@@ -197,5 +199,6 @@ class Form1 : public QWidget, public FaceHost {
   QScrollBar* HScroll2_;
   QLabel* Label4_;
   QComboBox* Combo1_;
+  langyu::clock::MenuStylePreview* menuPreview_;
   QComboBox* Combo2_;
 };

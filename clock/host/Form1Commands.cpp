@@ -12,6 +12,7 @@
 #include "DoubleClickActions.h"
 #include "Form1.h"
 #include "MenuStyle.h"
+#include "MenuStylePreview.h"
 #include "TrayIconText.h"
 #include "platform/DesktopCommands.h"
 #include "platform/LaunchTableRunner.h"
@@ -106,6 +107,7 @@ void Form1::Combo1Click(int index) {
 void Form1::applyMenuStyle(int index) {
   MenuStyle* style = menuStyles_[index].get();
   menu_->setStyle(style, style->bannerWidth());
+  menuPreview_->setMenuStyle(style);
 }
 
 void Form1::Combo2Click(int index) {

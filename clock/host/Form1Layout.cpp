@@ -2,6 +2,7 @@
 // form name. Handlers are connected in Form1.cpp, once the stored values have
 // somewhere to go.
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,15 +11,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ClockMenu.h"
 #include "ColourBox.h"
 #include "FileListBox.h"
 #include "Form1.h"
+#include "MenuStylePreview.h"
+
+using langyu::clock::MenuStylePreview;
 
 namespace {
 
@@ -285,8 +291,21 @@ QWidget* Form1::createMenuStylePage() {
   auto* styles = frame(QStringLiteral("菜单风格"), page);
   auto* stylesLayout = new QHBoxLayout(styles);
   Combo1_ = named(new QComboBox(styles), QStringLiteral("Combo1"));
-  Combo1_->setMinimumWidth(160);
-  stylesLayout->addWidget(Combo1_);
+  Combo1_->setMinimumWidth(140);
+  std::vector<MenuStylePreview::Item> sample;
+  for (const char* name : {"menu时钟设置", "menu小闹钟", "menu语音报时", "-", "menu退出"}) {
+    if (QLatin1String(name) == QLatin1String("-")) {
+      sample.push_back({QStringLiteral("-"), {}, false});
+      continue;
+    }
+    const QAction* action = menu_->action(QString::fromUtf8(name));
+    sample.push_back({action->text(), action->icon(), action->menu() != nullptr});
+  }
+  menuPreview_ = new MenuStylePreview(std::move(sample), styles);
+  stylesLayout->setContentsMargins(12, 8, 12, 10);
+  stylesLayout->addWidget(Combo1_, 0, Qt::AlignTop);
+  stylesLayout->addStretch();
+  stylesLayout->addWidget(menuPreview_, 0, Qt::AlignTop);
   stylesLayout->addStretch();
   layout->addWidget(styles);
   layout->addStretch();

@@ -76,9 +76,9 @@ const WriteCase kWriteCases[] = {
      "DblClick", "12"},
     {"start with the session", [](PanelFixture& f) { f.control<QCheckBox>("Check1")->click(); }, "Settings", "auto",
      "1"},
-    {"skin", [](PanelFixture& f) { f.control<FileListBox>("File1(1)")->setListIndex(2); }, "Skin1", "SkinName",
+    {"skin", [](PanelFixture& f) { f.control<FileListBox>("File1(1)")->setListIndex(1); }, "Skin1", "SkinName",
      "方圆.gif"},
-    {"digit strip", [](PanelFixture& f) { f.control<FileListBox>("File1(4)")->setListIndex(1); }, "Skin3", "font",
+    {"digit strip", [](PanelFixture& f) { f.control<FileListBox>("File1(4)")->setListIndex(0); }, "Skin3", "font",
      "红字.gif"},
     {"hand colour",
      [](PanelFixture& f) {
@@ -90,6 +90,8 @@ const WriteCase kWriteCases[] = {
     {"click-through", [](PanelFixture& f) { f.menuItem("menu鼠标穿透")->trigger(); }, "Settings", "Enabled", "0"},
     {"random skins on", [](PanelFixture& f) { f.menuItem("menu随机介面")->trigger(); }, "Settings", "Rnd", "0"},
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class Writes : public ::testing::TestWithParam<WriteCase> {};
 

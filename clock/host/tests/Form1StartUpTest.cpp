@@ -152,6 +152,8 @@ const StartCase kStartCases[] = {
      }},
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
 class StartUp : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartUp, ShowsTheFacesAndSetsTheControlsFromSaveIni) {
@@ -171,7 +173,9 @@ TEST(Form1StartUp, SkinListsHoldExactlyTheSkinFilesAndTheDigitalFrameCountsThem)
   const auto* list = f.control<QListWidget>("File1(1)");
   QStringList names;
   for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
-  EXPECT_EQ(names, (QStringList{"中国红.skn", "大写.BMP", "方圆.gif", "经典白瓷.bmp"}));
+  // In the order of their code page 936 bytes: da, fang, jing, zhong.
+  EXPECT_EQ(names, (QStringList{"大写.BMP", "方圆.gif", "经典白瓷.bmp", "中国红.skn"}));
+  EXPECT_EQ(list->currentItem()->text(), "经典白瓷.bmp");
   EXPECT_EQ(f.control<QListWidget>("File1(4)")->count(), 2);
   QStringList titles;
   for (const QGroupBox* box : f.form->findChildren<QGroupBox*>()) {

@@ -1,0 +1,237 @@
+// Clock's hub on a virtual display: the pop-up menu in its five styles from a
+// face and from the tray icon, the double-click launch, the hourly chime, the
+// second start and the control panel's pages.
+// Screenshots: clock-menu-style-1..5, clock-menu-tray, clock-second-start,
+// clock-panel-<page>.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <memory>
+
+#include "CIniFile.h"
+#include "MenuStyle.h"
+#include "harness/Desktop.h"
+#include "harness/ProgramFolder.h"
+#include "harness/RunningProgram.h"
+#include "harness/VirtualDisplay.h"
+#include "harness/WindowInspector.h"
+
+// Xlib after Qt: its macros (Bool, Status) break Qt headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+using namespace langyu::e2e;
+
+namespace {
+
+constexpr QPoint kFaceAt{200, 100};     // the analog face, 129 x 129 pixels
+constexpr QPoint kFaceCentre{264, 164};
+
+int colourDistance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+long windowPid(Display* dpy, Window w) {
+  Atom actual;
+  int format;
+  unsigned long count = 0, after;
+  unsigned char* data = nullptr;
+  long pid = 0;
+  if (XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &actual, &format,
+                         &count, &after, &data) == Success &&
+      data && count == 1) {
+    pid = long(*reinterpret_cast<unsigned long*>(data));
+  }
+  if (data) XFree(data);
+  return pid;
+}
+
+// The centre of the tray icon: a window of `pid` that a tray host has taken
+// in (its parent is not the root window) and shows.
+std::optional<QPoint> findTrayIcon(Display* dpy, Window w, long pid) {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return std::nullopt;
+  std::optional<QPoint> found;
+  XWindowAttributes attributes;
+  if (parent != 0 && parent != root && windowPid(dpy, w) == pid && XGetWindowAttributes(dpy, w, &attributes) &&
+      attributes.map_state == IsViewable) {
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(dpy, w, root, attributes.width / 2, attributes.height / 2, &x, &y, &child);
+    found = QPoint(x, y);
+  }
+  for (unsigned int i = 0; i < count && !found; ++i) found = findTrayIcon(dpy, children[i], pid);
+  if (children) XFree(children);
+  return found;
+}
+
+class ClockHost : public ::testing::Test {
+ protected:
+  explicit ClockHost(VirtualDisplay::Options options = {}) : display_(options) {
+    ini_.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string()));
+    set("Skin1", "Left", QString::number(kFaceAt.x() * 15));
+    set("Skin1", "Top", QString::number(kFaceAt.y() * 15));
+  }
+
+  void set(const QString& section, const QString& key, const QString& value) { ini_.WriteString(section, key, value); }
+
+  void startClock(const std::string& fakeNow = "2026-12-15 10:08:30") {
+    clock_ = std::make_unique<RunningProgram>(folder_, display_, "Clock", QStringList{}, fakeNow);
+  }
+
+  std::optional<WindowInfo> waitForWindow(const std::string& title, long pid = 0) {
+    std::optional<WindowInfo> found;
+    waitUntil([&] {
+      found.reset();
+      for (const WindowInfo& w : inspector_.windows()) {
+        if (w.title == title && w.mapped && (pid == 0 || w.pid == pid)) found = w;
+      }
+      return found.has_value();
+    });
+    return found;
+  }
+
+  bool logHas(const std::filesystem::path& log, const std::string& text) {
+    const auto lines = ProgramFolder::lines(log);
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  }
+
+  // The menu's panel shows right of its first caption, near the top-left
+  // corner where it opened.
+  bool menuShownIn(int style, QPoint corner, const std::string& scenario) {
+    const QRgb panel = langyu::clock::menuLook(style).panel.rgb();
+    return waitUntil([&] { return colourDistance(desktop_.screenshot(scenario).pixel(corner + QPoint(110, 6)), panel) <= 6; });
+  }
+
+  VirtualDisplay display_;
+  ProgramFolder folder_;
+  WindowInspector inspector_{display_};
+  Desktop desktop_{display_};
+  CIniFile ini_;
+  std::unique_ptr<RunningProgram> clock_;
+};
+
+class ClockHostMenuStyle : public ClockHost, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClockHostMenuStyle, RightClickOnAFaceOpensTheMenuInTheChosenStyle) {
+  const int style = GetParam();
+  set("Settings", "menustyle", QString::number(style));
+  set("Settings", "front", "1");  // the tick mark of "总在前面" shows in the picture
+  startClock();
+  ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
+  desktop_.click(kFaceCentre, 3);
+  // Move the pointer off the menu, then open "语音报时" from the keyboard so
+  // the picture shows a highlighted item and a submenu.
+  desktop_.moveTo({1000, 700});
+  for (int i = 0; i < 11; ++i) desktop_.key("Down");
+  desktop_.key("Right");
+  EXPECT_TRUE(menuShownIn(style, kFaceCentre, "clock-menu-style-" + std::to_string(style + 1))) << clock_->output();
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveStyles, ClockHostMenuStyle, ::testing::Range(0, langyu::clock::kMenuStyleCount));
+
+class ClockHostWithTray : public ClockHost {
+ protected:
+  ClockHostWithTray() : ClockHost(VirtualDisplay::Options{.trayHost = true}) {}
+};
+
+TEST_F(ClockHostWithTray, TrayIconOpensTheMenuWithTheRightButton) {
+  startClock();
+  ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
+  std::optional<QPoint> icon;
+  ASSERT_TRUE(waitUntil([&] {
+    icon = findTrayIcon(display_.connection(), DefaultRootWindow(display_.connection()), clock_->pid());
+    return icon.has_value();
+  })) << "no tray icon";
+  desktop_.click(*icon, 3);
+  desktop_.moveTo({600, 400});
+  // At the screen's bottom right the menu opens above and left of the pointer.
+  EXPECT_TRUE(waitUntil([&] {
+    const QImage shot = desktop_.screenshot("clock-menu-tray");
+    const QRgb panel = langyu::clock::menuLook(0).panel.rgb();
+    return colourDistance(shot.pixel(*icon - QPoint(40, 40)), panel) <= 6;
+  }));
+}
+
+TEST_F(ClockHost, DoubleClickOnAFaceRunsTheChosenLaunch) {
+  set("Settings", "DblClick", "1");
+  startClock();
+  ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
+  desktop_.doubleClick(kFaceCentre);
+  const std::string tocsin = (folder_.root() / "Tocsin").string();
+  EXPECT_TRUE(waitUntil([&] { return logHas(folder_.launchLog(), "launch normal " + tocsin); }))
+      << clock_->output();
+}
+
+TEST_F(ClockHost, HourlyChimeSpeaksInTheVoiceSoundSexNames) {
+  for (const auto& [soundSex, line] : {std::pair{"1", "speak 0 现在时间，上午十点整"}, std::pair{"2", "speak 1 现在时间，上午十点整"}}) {
+    SCOPED_TRACE(soundSex);
+    set("Settings", "soundSex", soundSex);
+    std::filesystem::remove(folder_.audioLog());
+    startClock("2026-12-15 09:59:57");
+    EXPECT_TRUE(waitUntil([&] { return logHas(folder_.audioLog(), line); })) << clock_->output();
+    clock_.reset();
+    EXPECT_EQ(ProgramFolder::lines(folder_.audioLog()).size(), 1u);
+  }
+}
+
+TEST_F(ClockHost, SecondStartSaysTheProgramRunsAndLeavesTheFirstAlone) {
+  startClock();
+  ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
+  RunningProgram second(folder_, display_, "Clock");
+  ASSERT_TRUE(waitForWindow("朗屿时钟", second.pid())) << second.output();
+  desktop_.screenshot("clock-second-start");
+  desktop_.key("Return");
+  EXPECT_TRUE(second.waitForExit(std::chrono::seconds(5)));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(clock_->running());
+  EXPECT_TRUE(inspector_.findByTitle("图形时钟"));
+}
+
+TEST_F(ClockHost, SettingsCommandShowsThePanelAndItsPages) {
+  startClock();
+  ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
+  desktop_.click(kFaceCentre, 3);
+  desktop_.moveTo({1000, 700});
+  for (int i = 0; i < 5; ++i) desktop_.key("Down");
+  desktop_.key("Return");
+  const auto panel = waitForWindow("控制台");
+  ASSERT_TRUE(panel) << clock_->output();
+  const QPoint at((display_.width() - 484) / 2, (display_.height() - 318) / 2);
+  EXPECT_EQ(panel->geometry, QRect(at, QSize(484, 318)));
+  EXPECT_TRUE(panel->skipTaskbar);
+
+  // Tab centres, from the panel's top-left corner.
+  const struct {
+    const char* page;
+    QPoint tab;
+    QPoint nestedTab;
+  } pages[] = {
+      {"basic", {40, 20}, {}},           {"analog", {112, 20}, {49, 56}},   {"cartoon", {112, 20}, {132, 56}},
+      {"digital", {112, 20}, {227, 56}}, {"chime", {190, 20}, {60, 56}},   {"autoalpha", {190, 20}, {157, 56}},
+      {"menustyle", {190, 20}, {242, 56}}, {"other", {190, 20}, {314, 56}},
+  };
+  QImage previous;
+  for (const auto& p : pages) {
+    desktop_.click(at + p.tab);
+    if (!p.nestedTab.isNull()) desktop_.click(at + p.nestedTab);
+    QImage page;
+    EXPECT_TRUE(waitUntil([&] {
+      page = desktop_.screenshot(std::string("clock-panel-") + p.page).copy(QRect(at, QSize(484, 318)));
+      return page != previous;
+    })) << p.page;
+    previous = page;
+  }
+  desktop_.click(at + QPoint(484 - 52, 318 - 20));  // "关闭(&C)"
+  EXPECT_TRUE(waitUntil([&] {
+    const auto w = inspector_.findByTitle("控制台");
+    return !w || !w->mapped;
+  }));
+  EXPECT_TRUE(waitForWindow("图形时钟"));
+}
+
+}  // namespace
