@@ -3,10 +3,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "Centring.h"
 #include "HoverTable.h"
 #include "imaging/PictureLoader.h"
+#include "platform/TaskbarHint.h"
 
 namespace langyu::off {
 namespace {
@@ -62,6 +64,12 @@ void TForm10::connectHandlers() {
 bool TForm10::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
   return QWidget::event(event);
+}
+
+// Before every mapping: the window manager drops the states of a hidden window.
+void TForm10::showEvent(QShowEvent* event) {
+  if (QWindow* window = windowHandle()) platform::keepOffTaskbar(*window);
+  QWidget::showEvent(event);
 }
 
 void TForm10::FormCreate() {

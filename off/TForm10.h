@@ -30,6 +30,7 @@ class TForm10 : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void createImages(const std::string& programFolder);

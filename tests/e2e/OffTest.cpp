@@ -87,6 +87,7 @@ TEST_F(OffTest, OpensCentredOnTopWithTheNormalPictures) {
   ASSERT_TRUE(window);
   EXPECT_EQ(window->geometry, kWindow);
   EXPECT_TRUE(window->stayOnTop);
+  EXPECT_TRUE(window->skipTaskbar);
   EXPECT_EQ(window->pid, off_.pid());
   const QImage screen = shot("off-normal");
   EXPECT_EQ(part(screen, kLogOffIcon), picture("logoff.bmp"));
