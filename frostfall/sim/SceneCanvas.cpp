@@ -1,0 +1,68 @@
+#include "sim/SceneCanvas.h"
+
+#include <algorithm>
+
+#include "sim/Markers.h"
+
+namespace langyu::frostfall {
+
+SceneCanvas::SceneCanvas(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      markers_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), marker::kFree),
+      working_(width_, height_) {}
+
+void SceneCanvas::fillMarkers(const PixelRect& rect, std::uint8_t value) {
+  const PixelRect r = rect.clippedTo(width_, height_);
+  for (int y = r.y; y < r.bottom(); ++y) {
+    std::uint8_t* row = markers_.data() + index(0, y);
+    std::fill(row + r.x, row + r.right(), value);
+  }
+}
+
+void SceneCanvas::beginFrame(PixelView frame, bool full) {
+  frame_ = frame;
+  changed_.clear();
+  changedWhole_ = full;
+  if (full) {
+    copyRect(working_.row(0), working_.width(), frame_.pixels, frame_.stride, {0, 0, width_, height_});
+  } else {
+    for (const PixelRect& rect : frameOnly_) {
+      copyRect(working_.row(0), working_.width(), frame_.pixels, frame_.stride, rect);
+    }
+    changed_.swap(frameOnly_);
+  }
+  frameOnly_.clear();
+}
+
+PixelRect SceneCanvas::stamp(const PixelView& target, int x, int y, int size) {
+  const FlakeStamp& shape = stamps_.forSize(size);
+  const PixelRect bounds = PixelRect{x + shape.bounds().x, y + shape.bounds().y, shape.bounds().width,
+                                     shape.bounds().height}
+                               .clippedTo(width_, height_);
+  if (bounds.empty()) return bounds;
+  for (const StampSpan& span : shape.spans()) {
+    const int row = y + span.dy;
+    if (row < 0 || row >= height_) continue;
+    const int from = std::max(x + span.dxFrom, 0);
+    const int to = std::min(x + span.dxTo, width_);
+    if (from < to) std::fill(target.row(row) + from, target.row(row) + to, flakeColour_);
+  }
+  return bounds;
+}
+
+void SceneCanvas::drawFallingFlake(int x, int y, int size) {
+  const PixelRect drawn = stamp(frame_, x, y, size);
+  if (drawn.empty()) return;
+  changed_.push_back(drawn);
+  frameOnly_.push_back(drawn);
+}
+
+void SceneCanvas::drawSettledFlake(int x, int y, int size) {
+  const PixelRect drawn = stamp(frame_, x, y, size);
+  if (drawn.empty()) return;
+  stamp(working_.view(), x, y, size);
+  changed_.push_back(drawn);
+}
+
+}  // namespace langyu::frostfall
