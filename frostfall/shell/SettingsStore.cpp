@@ -1,0 +1,111 @@
+#include "shell/SettingsStore.h"
+
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "registry/RegistryKey.h"
+#include "text/Cp936.h"
+
+namespace langyu::frostfall {
+namespace {
+
+using registry::Access;
+using registry::Hive;
+using registry::OpenMode;
+using registry::RegistryKey;
+
+constexpr std::size_t kValueBuffer = 40;  // bytes, the terminating zero included
+
+// The value's bytes as the saver sees them: strings as their text, a double
+// word as its four bytes up to the first zero byte.
+std::optional<std::string> rawText(const RegistryKey& key, std::string_view name) {
+  std::optional<std::string> text = key.readString(name);
+  if (!text) {
+    const std::optional<std::int32_t> number = key.readInteger(name);
+    if (!number) return std::nullopt;
+    const auto bits = static_cast<std::uint32_t>(*number);
+    std::string bytes;
+    for (int i = 0; i < 4 && ((bits >> (8 * i)) & 0xFF) != 0; ++i) bytes += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    return bytes;
+  }
+  if (text::utf8ToCp936(*text).size() + 1 > kValueBuffer) return std::nullopt;
+  return text;
+}
+
+void readInto(const RegistryKey& key, std::string_view name, int& setting) {
+  if (const auto text = rawText(key, name)) {
+    if (const auto number = leadingInteger(*text)) setting = *number;
+  }
+}
+
+}  // namespace
+
+std::optional<int> leadingInteger(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return std::nullopt;
+  long long value = 0;
+  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+    value = value * 10 + (text[pos] - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  return static_cast<int>(value);
+}
+
+SettingsStore::SettingsStore() : locations_(registry::HiveLocations::fromEnvironment()) {}
+
+SettingsStore::SettingsStore(registry::HiveLocations locations) : locations_(std::move(locations)) {}
+
+void SettingsStore::load(FrostSettings& s) const {
+  RegistryKey key(locations_);
+  if (!key.open(Hive::CurrentUser, kSettingsKey, OpenMode::OpenExisting, Access::Read)) {
+    const FrostSettings defaults;
+    s.flakes = defaults.flakes;
+    s.largestFlake = defaults.largestFlake;
+    s.windStrength = defaults.windStrength;
+    s.setColour(defaults.colour());
+    s.widthPercent = defaults.widthPercent;
+    s.heightPercent = defaults.heightPercent;
+    s.clamp();
+    return;
+  }
+  readInto(key, "FLOCKEN", s.flakes);
+  readInto(key, "GROESSE", s.largestFlake);
+  readInto(key, "WINDSTAERKE", s.windStrength);
+  readInto(key, "R", s.red);
+  readInto(key, "G", s.green);
+  readInto(key, "B", s.blue);
+  readInto(key, "FENSTERBREITE", s.widthPercent);
+  readInto(key, "FENSTERHOEHE", s.heightPercent);
+  readInto(key, "KRISTALLE", s.crystals);
+  readInto(key, "WACHSTUM", s.growth);
+  readInto(key, "NEUSTART", s.restartMinutes);
+  if (s.crystals == 0) s.crystals = 10;
+  if (s.growth == 0) s.growth = 10;
+  if (s.restartMinutes == 0) s.restartMinutes = 60;
+  key.close();
+  s.clamp();
+}
+
+bool SettingsStore::save(const FrostSettings& settings) const {
+  FrostSettings s = settings;
+  s.clamp();
+  RegistryKey key(locations_);
+  if (!key.open(Hive::CurrentUser, kSettingsKey, OpenMode::CreateIfMissing, Access::ReadWrite)) return false;
+  bool written = true;
+  const std::pair<const char*, int> values[] = {
+      {"FLOCKEN", s.flakes},          {"GROESSE", s.largestFlake},      {"WINDSTAERKE", s.windStrength},
+      {"R", s.red},                   {"G", s.green},                   {"B", s.blue},
+      {"FENSTERBREITE", s.widthPercent}, {"FENSTERHOEHE", s.heightPercent}, {"WACHSTUM", s.growth},
+      {"KRISTALLE", s.crystals},      {"NEUSTART", s.restartMinutes}};
+  for (const auto& [name, value] : values) written = key.writeString(name, std::to_string(value)) && written;
+  key.close();
+  return written;
+}
+
+}  // namespace langyu::frostfall

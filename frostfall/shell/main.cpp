@@ -1,0 +1,83 @@
+// Frostfall.scr: the frost and snow screen saver.
+//
+//   Frostfall.scr /s            full screen (also -root)
+//   Frostfall.scr /p <id>       inside window <id> (also -window-id <id>, $XSCREENSAVER_WINDOW with -root)
+//   Frostfall.scr /c[:<id>]     the settings dialog; no argument: the same without a parent
+//   Frostfall.scr /a            nothing to do here: ends with success
+// Any other letter ends at once with exit code -1.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/Paths.h"
+#include "shell/CConfigDialog.h"
+#include "shell/CommandLine.h"
+#include "shell/SaverRun.h"
+#include "shell/SettingsStore.h"
+
+namespace {
+
+using namespace langyu::frostfall;
+
+int runDialog(int argc, char** argv, unsigned long parentWindow) {
+  QApplication app(argc, argv);
+  const SettingsStore store;
+  const QString banner = QString::fromStdString(langyu::platform::programFolder() + "/frostfall/banner.bmp");
+  CConfigDialog dialog(store, banner);
+  if (parentWindow != 0) {
+    dialog.winId();  // a native window, so that it can be made transient for the host
+    if (QWindow* host = QWindow::fromWinId(static_cast<WId>(parentWindow))) {
+      dialog.windowHandle()->setTransientParent(host);
+    }
+  }
+  dialog.exec();
+  return 0;
+}
+
+int runSaver(int argc, char** argv, const SaverCommand& command) {
+  QCoreApplication app(argc, argv);
+  FrostSettings settings;
+  SettingsStore().load(settings);
+  SaverRun run(command, settings);
+  switch (run.start()) {
+    case SaverRun::Start::Running:
+      return app.exec();
+    case SaverRun::Start::AlreadyShown:
+      return 0;
+    case SaverRun::Start::NoDisplay:
+      std::fprintf(stderr, "Frostfall: no X display\n");
+      return 1;
+    case SaverRun::Start::NoHostWindow:
+      std::fprintf(stderr, "Frostfall: the window to draw in does not exist\n");
+      return 1;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const char* xscreensaverWindow = std::getenv("XSCREENSAVER_WINDOW");
+  const SaverCommand command =
+      parseCommandLine(arguments, xscreensaverWindow ? std::optional<std::string>(xscreensaverWindow) : std::nullopt);
+  switch (command.mode) {
+    case SaverMode::Refused:
+      return -1;
+    case SaverMode::ChangePassword:
+      return 0;
+    case SaverMode::Configure:
+      return runDialog(argc, argv, command.window);
+    case SaverMode::FullScreen:
+    case SaverMode::Preview:
+    case SaverMode::IntoWindow:
+      return runSaver(argc, argv, command);
+  }
+  return -1;
+}
