@@ -9,6 +9,7 @@
 #include "clock/ClockData.h"
 #include "clock/HostArtwork.h"
 #include "off/OffData.h"
+#include "frostfall/FrostfallData.h"
 
 namespace langyu::assets {
 
@@ -27,6 +28,7 @@ inline constexpr std::array kAssetFamilies{
     AssetFamily{"clock settings", &clock::writeSettingsFile},
     AssetFamily{"clock menu and panel", &clock::writeHostArtwork},
     AssetFamily{"off dialog pictures", &off::writeDialogPictures},
+    AssetFamily{"frostfall banner", &frostfall::writeBanner},
 };
 
 }  // namespace langyu::assets
