@@ -1,0 +1,227 @@
+// Frostfall.scr on a virtual display: frost grows over small windows and snow
+// piles up in what the user sees; input ends the full-screen saver; the
+// preview lives and ends with its host; the settings dialog writes the store.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <thread>
+
+#include "harness/Desktop.h"
+#include "harness/ProgramFolder.h"
+#include "harness/RunningProgram.h"
+#include "harness/VirtualDisplay.h"
+#include "harness/WindowInspector.h"
+#include "registry/RegistryKey.h"
+
+// After Qt: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
+
+using namespace langyu::e2e;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kSaver = "Frostfall.scr";
+constexpr QRgb kProbeGreen = 0xFF00A050;  // the probe windows' colour
+constexpr QRgb kFlakeRed = 0xFFFF2020;    // the flake colour the tests choose
+
+void storeSettings(const ProgramFolder& folder, const std::map<std::string, std::string>& values) {
+  langyu::registry::RegistryKey key(langyu::registry::HiveLocations::inFolder(folder.registryDir().string()));
+  ASSERT_TRUE(key.open(langyu::registry::Hive::CurrentUser, "SOFTWARE\\Kelvar\\Frostfall",
+                       langyu::registry::OpenMode::CreateIfMissing, langyu::registry::Access::ReadWrite));
+  for (const auto& [name, value] : values) key.writeString(name, value);
+}
+
+std::optional<std::string> storedSetting(const ProgramFolder& folder, const char* name) {
+  langyu::registry::RegistryKey key(langyu::registry::HiveLocations::inFolder(folder.registryDir().string()));
+  if (!key.open(langyu::registry::Hive::CurrentUser, "SOFTWARE\\Kelvar\\Frostfall",
+                langyu::registry::OpenMode::OpenExisting, langyu::registry::Access::Read)) {
+    return std::nullopt;
+  }
+  return key.readString(name);
+}
+
+bool waitForMapped(const WindowInspector& inspector, const std::string& title) {
+  return waitUntil([&] {
+    const auto window = inspector.findByTitle(title);
+    return window && window->mapped;
+  });
+}
+
+int count(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>& wanted) {
+  int n = 0;
+  const QRect inside = area.intersected(shot.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) n += wanted(shot.pixel(x, y));
+  }
+  return n;
+}
+
+// Frost brightens the green of the probe windows: every channel gains.
+bool frosted(QRgb p) {
+  return p != kProbeGreen && p != kFlakeRed && qRed(p) >= 20 && qGreen(p) >= 160 && qBlue(p) >= 100;
+}
+bool flake(QRgb p) { return p == kFlakeRed; }
+
+QPoint pointer(const VirtualDisplay& display) {
+  Window root = 0, child = 0;
+  int x = 0, y = 0, wx = 0, wy = 0;
+  unsigned int mask = 0;
+  XQueryPointer(display.connection(), DefaultRootWindow(display.connection()), &root, &child, &x, &y, &wx, &wy,
+                &mask);
+  return {x, y};
+}
+
+class FrostfallSaver : public ::testing::Test {
+ protected:
+  // A display with three small probe windows and the saver running full screen on it.
+  void startSaver(const std::map<std::string, std::string>& settings = {}) {
+    storeSettings(folder_, settings);
+    for (const auto& [title, at] : windows_) {
+      probes_.push_back(std::make_unique<RunningProgram>(folder_, display_, E2E_PROBE,
+                                                         QStringList{QString::fromStdString(title),
+                                                                     QString::number(at.x()), QString::number(at.y())}));
+      ASSERT_TRUE(waitForMapped(inspector_, title));
+    }
+    saver_ = std::make_unique<RunningProgram>(folder_, display_, kSaver, QStringList{"/s"});
+    ASSERT_TRUE(waitForMapped(inspector_, "Frostfall")) << saver_->output();
+  }
+
+  const std::vector<std::pair<std::string, QPoint>> windows_ = {
+      {"left", {80, 200}}, {"middle", {350, 330}}, {"right", {600, 150}}};
+  VirtualDisplay display_{VirtualDisplay::Options{800, 600}};
+  ProgramFolder folder_;
+  WindowInspector inspector_{display_};
+  Desktop desktop_{display_};
+  std::vector<std::unique_ptr<RunningProgram>> probes_;
+  std::unique_ptr<RunningProgram> saver_;
+};
+
+TEST_F(FrostfallSaver, FrostGrowsOverTheSmallWindowsAndSnowPilesUp) {
+  startSaver({{"FLOCKEN", "3000"}, {"GROESSE", "6"}, {"KRISTALLE", "40"}, {"WACHSTUM", "60"},
+              {"R", "255"}, {"G", "32"}, {"B", "32"}});
+  const auto saverWindow = inspector_.findByTitle("Frostfall");
+  EXPECT_EQ(saverWindow->geometry, QRect(0, 0, 800, 600));
+  EXPECT_EQ(saverWindow->pid, saver_->pid());
+
+  std::this_thread::sleep_for(1s);
+  const QImage early = desktop_.screenshot("frostfall-saver-early");
+  std::this_thread::sleep_for(9s);
+  const QImage later = desktop_.screenshot("frostfall-saver-later");
+  ASSERT_TRUE(saver_->running()) << saver_->output();
+
+  int frostEarly = 0, frostLater = 0, snowOnTopsEarly = 0, snowOnTopsLater = 0;
+  for (const auto& [title, at] : windows_) {
+    const QRect window(at, QSize(128, 128));
+    frostEarly += count(early, window, frosted);
+    frostLater += count(later, window, frosted);
+    const QRect top(at.x(), at.y() - 6, 128, 6);
+    snowOnTopsEarly += count(early, top, flake);
+    snowOnTopsLater += count(later, top, flake);
+  }
+  const QRect bottom(0, 590, 800, 10);
+  const int snowOnBottomEarly = count(early, bottom, flake), snowOnBottomLater = count(later, bottom, flake);
+  std::printf("frost %d -> %d, snow on window tops %d -> %d, snow at the bottom %d -> %d\n", frostEarly, frostLater,
+              snowOnTopsEarly, snowOnTopsLater, snowOnBottomEarly, snowOnBottomLater);
+  EXPECT_GT(frostLater, frostEarly + 3 * 128 * 128 / 10);  // a tenth of the windows' area more
+  EXPECT_GT(snowOnTopsLater, snowOnTopsEarly + 200);
+  EXPECT_GT(snowOnBottomLater, snowOnBottomEarly + 800);
+  // Outside the windows and away from the screen's edge, nothing freezes.
+  EXPECT_EQ(count(later, QRect(250, 40, 80, 80), frosted), 0);
+}
+
+TEST_F(FrostfallSaver, AKeyPressEndsIt) {
+  startSaver();
+  desktop_.key("space");
+  ASSERT_TRUE(saver_->waitForExit(5s));
+  EXPECT_FALSE(saver_->crashed());
+  EXPECT_EQ(saver_->exitCode(), 0);
+}
+
+TEST_F(FrostfallSaver, AMouseButtonEndsIt) {
+  startSaver();
+  desktop_.click(pointer(display_));
+  ASSERT_TRUE(saver_->waitForExit(5s));
+  EXPECT_EQ(saver_->exitCode(), 0);
+}
+
+TEST_F(FrostfallSaver, ASmallMouseMovementIsIgnoredALargerOneEndsIt) {
+  startSaver();
+  const QPoint start = pointer(display_);
+  desktop_.moveTo(start + QPoint(3, -2));
+  std::this_thread::sleep_for(1s);
+  EXPECT_TRUE(saver_->running());
+  desktop_.moveTo(start + QPoint(40, 30));
+  ASSERT_TRUE(saver_->waitForExit(5s));
+  EXPECT_EQ(saver_->exitCode(), 0);
+}
+
+TEST_F(FrostfallSaver, ASecondFullScreenStartLeavesTheFirstAlone) {
+  startSaver();
+  RunningProgram second(folder_, display_, kSaver, {"/s"});
+  ASSERT_TRUE(second.waitForExit(10s));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(saver_->running());
+}
+
+TEST(Frostfall, APreviewShowsTheSceneInsideItsHostAndEndsWithIt) {
+  VirtualDisplay display(VirtualDisplay::Options{800, 600});
+  ProgramFolder folder;
+  WindowInspector inspector(display);
+  auto host = std::make_unique<RunningProgram>(folder, display, E2E_PROBE, QStringList{"host", "300", "200"});
+  ASSERT_TRUE(waitForMapped(inspector, "host"));
+  const auto hostWindow = inspector.findByTitle("host");
+  RunningProgram preview(folder, display, kSaver, {"/p", QString::number(hostWindow->id)});
+  Desktop desktop(display);
+  // The whole desktop, scaled to 128 x 128: the host's own green is only a small part of it.
+  ASSERT_TRUE(waitUntil([&] {
+    const QImage shot = desktop.screenshot("frostfall-preview");
+    return count(shot, QRect(300, 200, 128, 128), [](QRgb p) { return p == kProbeGreen; }) < 128 * 128 / 4;
+  })) << preview.output();
+  EXPECT_TRUE(preview.running());
+  host.reset();
+  ASSERT_TRUE(preview.waitForExit(5s));
+  EXPECT_EQ(preview.exitCode(), 0);
+}
+
+TEST(Frostfall, TheSettingsDialogWritesTheStore) {
+  VirtualDisplay display;
+  ProgramFolder folder;
+  WindowInspector inspector(display);
+  RunningProgram dialog(folder, display, kSaver, {"/c"});
+  ASSERT_TRUE(waitForMapped(inspector, "Kelvar Frostfall 设置  ")) << dialog.output();
+  Desktop desktop(display);
+  std::this_thread::sleep_for(500ms);
+  desktop.screenshot("frostfall-settings");
+  // The first edit box, the flake count, has the focus.
+  desktop.key("ctrl+a");
+  for (const char* digit : {"6", "0", "0", "0"}) desktop.key(digit);
+  desktop.key("Tab");
+  desktop.key("ctrl+a");
+  desktop.key("0");
+  desktop.key("Return");
+  ASSERT_TRUE(dialog.waitForExit(5s)) << dialog.output();
+  EXPECT_EQ(dialog.exitCode(), 0);
+  EXPECT_EQ(storedSetting(folder, "FLOCKEN"), "5000");
+  EXPECT_EQ(storedSetting(folder, "GROESSE"), "0");
+  EXPECT_EQ(storedSetting(folder, "NEUSTART"), "60");
+  EXPECT_EQ(storedSetting(folder, "R"), "255");
+}
+
+TEST(Frostfall, OtherLettersAreRefusedAndThePasswordChangeDoesNothing) {
+  VirtualDisplay display;
+  ProgramFolder folder;
+  for (const auto& [argument, code] : {std::pair{"/x", 255}, std::pair{"/p", 255}, std::pair{"/a", 0}}) {
+    RunningProgram program(folder, display, kSaver, {argument});
+    ASSERT_TRUE(program.waitForExit(5s)) << argument;
+    EXPECT_EQ(program.exitCode(), code) << argument;
+  }
+  EXPECT_FALSE(storedSetting(folder, "FLOCKEN"));
+}
+
+}  // namespace
