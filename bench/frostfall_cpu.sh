@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# CPU used by the running Frostfall saver and by the X server, measured from
+# outside (/proc/<pid>/stat), on a private Xvfb with a few small windows and
+# the default settings.
+#
+#   bash bench/frostfall_cpu.sh [BUILD_DIR] [SECONDS] [WIDTHxHEIGHT]
+#   defaults: build 60 1920x1080
+set -euo pipefail
+
+build=${1:-build}
+seconds=${2:-60}
+size=${3:-1920x1080}
+saver="$build/dist/Frostfall.scr"
+probe="$build/tests/e2e/e2e_probe"
+[[ -x $saver ]] || { echo "no $saver: build the Frostfall target first" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null &
+xvfb=$!
+pids+=("$xvfb")
+for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/displayfd")"
+export XDG_RUNTIME_DIR="$work" LANGYU_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=xcb
+mkdir -p "$work/registry"
+
+if [[ -x $probe ]]; then
+  for place in "200 150" "700 400" "1300 250" "400 700" "1500 800"; do
+    # shellcheck disable=SC2086
+    "$probe" "window" $place >/dev/null 2>&1 &
+    pids+=("$!")
+  done
+  sleep 2
+fi
+
+"$saver" /s &
+saverPid=$!
+pids+=("$saverPid")
+sleep 5  # start-up and capture are not part of the steady state
+
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+saverBefore=$(ticks "$saverPid")
+xBefore=$(ticks "$xvfb")
+sleep "$seconds"
+saverAfter=$(ticks "$saverPid")
+xAfter=$(ticks "$xvfb")
+
+hz=$(getconf CLK_TCK)
+awk -v s=$((saverAfter - saverBefore)) -v x=$((xAfter - xBefore)) -v hz="$hz" -v t="$seconds" -v size="$size" 'BEGIN {
+  printf "Frostfall /s on Xvfb %s, defaults, %d s:\n", size, t
+  printf "  saver    %.2f %% of one core\n", 100 * s / hz / t
+  printf "  X server %.2f %% of one core\n", 100 * x / hz / t
+  printf "  together %.2f %% of one core\n", 100 * (s + x) / hz / t
+}'
