@@ -26,6 +26,7 @@ QApplication& application() {
   static int argc = 1;
   static char name[] = "frostfall_dialog_tests";
   static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
   return app;
 }
