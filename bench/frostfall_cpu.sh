@@ -3,13 +3,15 @@
 # outside (/proc/<pid>/stat), on a private Xvfb with a few small windows and
 # the default settings.
 #
-#   bash bench/frostfall_cpu.sh [BUILD_DIR] [SECONDS] [WIDTHxHEIGHT]
-#   defaults: build 60 1920x1080
+#   bash bench/frostfall_cpu.sh [BUILD_DIR] [SECONDS] [WIDTHxHEIGHT] [NAME=VALUE ...]
+#   defaults: build 60 1920x1080, the default settings; NAME=VALUE stores a
+#   setting first, e.g. FLOCKEN=5000 GROESSE=100 KRISTALLE=100
 set -euo pipefail
 
 build=${1:-build}
 seconds=${2:-60}
 size=${3:-1920x1080}
+settings=("${@:4}")
 saver="$build/dist/Frostfall.scr"
 probe="$build/tests/e2e/e2e_probe"
 [[ -x $saver ]] || { echo "no $saver: build the Frostfall target first" >&2; exit 1; }
@@ -17,7 +19,7 @@ probe="$build/tests/e2e/e2e_probe"
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -31,6 +33,12 @@ for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/displayfd")"
 export XDG_RUNTIME_DIR="$work" LANGYU_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=xcb
 mkdir -p "$work/registry"
+if ((${#settings[@]})); then
+  {
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Kelvar\\Frostfall]\r\n'
+    for setting in "${settings[@]}"; do printf '"%s"="%s"\r\n' "${setting%%=*}" "${setting#*=}"; done
+  } >"$work/registry/HKEY_CURRENT_USER.reg"
+fi
 
 if [[ -x $probe ]]; then
   for place in "200 150" "700 400" "1300 250" "400 700" "1500 800"; do
@@ -52,11 +60,13 @@ xBefore=$(ticks "$xvfb")
 sleep "$seconds"
 saverAfter=$(ticks "$saverPid")
 xAfter=$(ticks "$xvfb")
+rss=$(awk '/VmRSS/ {print $2}' "/proc/$saverPid/status")
 
 hz=$(getconf CLK_TCK)
-awk -v s=$((saverAfter - saverBefore)) -v x=$((xAfter - xBefore)) -v hz="$hz" -v t="$seconds" -v size="$size" 'BEGIN {
-  printf "Frostfall /s on Xvfb %s, defaults, %d s:\n", size, t
+awk -v s=$((saverAfter - saverBefore)) -v x=$((xAfter - xBefore)) -v hz="$hz" -v t="$seconds" -v size="$size" -v label="${settings[*]:-defaults}" -v rss="$rss" 'BEGIN {
+  printf "Frostfall /s on Xvfb %s, %s, %d s:\n", size, label, t
   printf "  saver    %.2f %% of one core\n", 100 * s / hz / t
   printf "  X server %.2f %% of one core\n", 100 * x / hz / t
   printf "  together %.2f %% of one core\n", 100 * (s + x) / hz / t
+  printf "  saver resident memory %.0f MB\n", rss / 1024
 }'

@@ -53,10 +53,9 @@ void CFlake::moveSideways(const SceneCanvas& canvas) {
 }
 
 void CFlake::settle(SceneCanvas& canvas) {
-  canvas.drawSettledFlake(x, y, size);
   const int a = static_cast<int>(size / 2.0 - 0.5);
   const int k = (size + 1) / 2;
-  canvas.fillMarkers({x - a, y - a, k + a, k + a}, marker::kSettled);
+  canvas.settleFlake(x, y, size, {x - a, y - a, k + a, k + a});
   x = 0;
   y = 0;
   falling = false;

@@ -1,6 +1,7 @@
 #include "sim/SceneCanvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "sim/Markers.h"
 
@@ -58,11 +59,40 @@ void SceneCanvas::drawFallingFlake(int x, int y, int size) {
   frameOnly_.push_back(drawn);
 }
 
-void SceneCanvas::drawSettledFlake(int x, int y, int size) {
+bool SceneCanvas::alreadySettled(int x, int y, int size, const PixelRect& block) const {
+  // Whole rows are compared against rows of settled markers and of the flake
+  // colour: a full screen of snow makes every waiting flake ask this.
+  if (settledRow_.empty()) settledRow_.assign(static_cast<std::size_t>(width_), marker::kSettled);
+  if (colourRow_.empty() || colourRow_.front() != flakeColour_) {
+    colourRow_.assign(static_cast<std::size_t>(width_), flakeColour_);
+  }
+  const PixelRect marked = block.clippedTo(width_, height_);
+  for (int row = marked.y; row < marked.bottom(); ++row) {
+    if (std::memcmp(markers_.data() + index(marked.x, row), settledRow_.data(), static_cast<std::size_t>(marked.width))) {
+      return false;
+    }
+  }
+  const FlakeStamp& shape = stamps_.forSize(size);
+  for (const StampSpan& span : shape.spans()) {
+    const int row = y + span.dy;
+    if (row < 0 || row >= height_) continue;
+    const int from = std::max(x + span.dxFrom, 0), to = std::min(x + span.dxTo, width_);
+    if (from < to && std::memcmp(working_.row(row) + from, colourRow_.data(),
+                                 static_cast<std::size_t>(to - from) * sizeof(std::uint32_t))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void SceneCanvas::settleFlake(int x, int y, int size, const PixelRect& block) {
+  if (alreadySettled(x, y, size, block)) return;
   const PixelRect drawn = stamp(frame_, x, y, size);
-  if (drawn.empty()) return;
-  stamp(working_.view(), x, y, size);
-  changed_.push_back(drawn);
+  if (!drawn.empty()) {
+    stamp(working_.view(), x, y, size);
+    changed_.push_back(drawn);
+  }
+  fillMarkers(block, marker::kSettled);
 }
 
 }  // namespace langyu::frostfall

@@ -45,7 +45,11 @@ class SceneCanvas {
   const PixelView& frame() const { return frame_; }
 
   void drawFallingFlake(int x, int y, int size);  // into the frame
-  void drawSettledFlake(int x, int y, int size);  // into the frame and the working image
+  // Draws a settling flake into the frame and the working image and marks
+  // `block` as settled snow. When all of that is there already (snow that
+  // has reached the top keeps settling on itself), nothing changes and
+  // nothing is drawn.
+  void settleFlake(int x, int y, int size, const PixelRect& block);
 
   // A pixel of the working image changed by frost; shows from the next frame.
   void noteWorkingChange(const PixelRect& rect) { frameOnly_.push_back(rect); }
@@ -59,6 +63,11 @@ class SceneCanvas {
   }
   // The stamp's rectangle at (x, y), clipped to the map; fills it with the flake colour.
   PixelRect stamp(const PixelView& target, int x, int y, int size);
+  // True when the working image is flake-coloured under the stamp and the
+  // block is all settled snow. The frame then shows the flake colour there
+  // too: within a step it differs from the working image only where flakes
+  // were drawn.
+  bool alreadySettled(int x, int y, int size, const PixelRect& block) const;
 
   int width_;
   int height_;
@@ -66,7 +75,9 @@ class SceneCanvas {
   Raster working_;
   PixelView frame_;
   std::uint32_t flakeColour_ = 0xFFFFFFFFu;
-  FlakeStamps stamps_;
+  mutable FlakeStamps stamps_;  // made on first use
+  mutable std::vector<std::uint8_t> settledRow_;   // a row of settled markers
+  mutable std::vector<std::uint32_t> colourRow_;   // a row of the flake colour
   std::vector<PixelRect> frameOnly_;
   std::vector<PixelRect> changed_;
   bool changedWhole_ = false;

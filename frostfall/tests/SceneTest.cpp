@@ -136,20 +136,20 @@ TEST(Scene, ASeededRunIsReproducible) {
   EXPECT_EQ(a.windAngle(), b.windAngle());
 }
 
-// The frame composed from changed rectangles equals the frame composed by
-// copying the whole working image every time, and a screen that receives only
-// the changed rectangles shows exactly that frame: through wind, bounces,
-// settling, frost and restarts.
-TEST(Scene, FramesSentByChangedRectanglesEqualTheFullComposition) {
-  const int w = 160, h = 120;
-  const std::vector<ScanWindow> small = {{10, 60, 60, 100}, {90, 20, 140, 50}, {70, 80, 110, 119}};
+// Runs two scenes from the same seed: one composes from changed rectangles,
+// the other copies the whole working image every frame. Their frames must be
+// equal, and a screen that receives only the changed rectangles must show
+// exactly that frame. Returns the number of frames with frost on the map.
+int expectChangedRectanglesGiveTheFullComposition(const FrostSettings& settings, int w, int h,
+                                                   const std::vector<ScanWindow>& small, int frames,
+                                                   int framesPerMinute) {
   CrtRandom randomA(99), randomB(99);
-  CFrostScene incremental(busySettings(), gradientDesktop(w, h), w, h, desktopWith(w, h, small), randomA, 0);
-  CFrostScene full(busySettings(), gradientDesktop(w, h), w, h, desktopWith(w, h, small), randomB, 0);
+  CFrostScene incremental(settings, gradientDesktop(w, h), w, h, desktopWith(w, h, small), randomA, 0);
+  CFrostScene full(settings, gradientDesktop(w, h), w, h, desktopWith(w, h, small), randomB, 0);
   Raster frameA(w, h), frameB(w, h), screen(w, h, 0xFF123456u);
   int framesWithFrost = 0;
-  for (int i = 0; i < 900; ++i) {
-    const int minute = i / 200;  // restarts at frames 400 and 800
+  for (int i = 0; i < frames; ++i) {
+    const int minute = i / framesPerMinute;
     incremental.frame(minute, frameA.view());
     if (incremental.changedWhole()) {
       screen = frameA;
@@ -158,8 +158,9 @@ TEST(Scene, FramesSentByChangedRectanglesEqualTheFullComposition) {
     }
     full.invalidateFrame();
     full.frame(minute, frameB.view());
-    ASSERT_EQ(frameA, frameB) << "frame " << i;
-    ASSERT_EQ(screen, frameA) << "frame " << i;
+    EXPECT_EQ(frameA, frameB) << "frame " << i;
+    EXPECT_EQ(screen, frameA) << "frame " << i;
+    if (frameA != frameB || screen != frameA) break;
     for (std::uint8_t m : incremental.markers()) {
       if (m == marker::kFrostA || m == marker::kFrostB) {
         ++framesWithFrost;
@@ -167,7 +168,33 @@ TEST(Scene, FramesSentByChangedRectanglesEqualTheFullComposition) {
       }
     }
   }
-  EXPECT_GT(framesWithFrost, 300);
+  return framesWithFrost;
+}
+
+// Through wind, bounces, settling, frost and restarts (at frames 400 and 800).
+TEST(Scene, FramesSentByChangedRectanglesEqualTheFullComposition) {
+  const std::vector<ScanWindow> small = {{10, 60, 60, 100}, {90, 20, 140, 50}, {70, 80, 110, 119}};
+  EXPECT_GT(expectChangedRectanglesGiveTheFullComposition(busySettings(), 160, 120, small, 900, 200), 300);
+}
+
+// Snow that has reached the top keeps settling on itself there; frost
+// shades it now and then, and the frames stay exact.
+TEST(Scene, SnowPiledToTheTopKeepsTheFramesExact) {
+  FrostSettings s = busySettings();
+  s.flakes = 2000;
+  s.largestFlake = 12;
+  s.restartMinutes = 120;
+  const int w = 48, h = 36;
+  expectChangedRectanglesGiveTheFullComposition(s, w, h, {{5, 20, 20, 30}}, 700, 1000);
+
+  CrtRandom random(99);
+  CFrostScene scene(s, gradientDesktop(w, h), w, h, desktopWith(w, h, {{5, 20, 20, 30}}), random, 0);
+  Raster frame(w, h);
+  for (int i = 0; i < 700; ++i) scene.frame(0, frame.view());
+  int settled = 0;
+  for (int x = 1; x < w - 1; ++x) settled += scene.markers()[2 * w + x] == marker::kSettled;
+  EXPECT_GT(settled, w / 2) << "the snow reached the top";
+  EXPECT_LT(scene.changed().size(), scene.flakes().size() / 4) << "settling on settled snow sends nothing";
 }
 
 struct HardCase {
