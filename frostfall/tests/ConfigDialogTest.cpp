@@ -2,7 +2,6 @@
 // loading, "确定", "取消" and the colour picker.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,19 +21,8 @@ using registry::HiveLocations;
 using registry::OpenMode;
 using registry::RegistryKey;
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "frostfall_dialog_tests";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 class ConfigDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override { application(); }
-
   HiveLocations locations() const { return HiveLocations::inFolder(dir_.path().string()); }
   std::optional<std::string> stored(const char* name) const {
     RegistryKey key(locations());

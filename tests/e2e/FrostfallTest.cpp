@@ -169,25 +169,34 @@ TEST_F(FrostfallSaver, ASecondFullScreenStartLeavesTheFirstAlone) {
   EXPECT_TRUE(saver_->running());
 }
 
-TEST(Frostfall, APreviewShowsTheSceneInsideItsHostAndEndsWithIt) {
+// "/p <id>" makes a child window inside the host; xscreensaver's
+// "-window-id <id>" draws into the host itself.
+class FrostfallInHost : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FrostfallInHost, ShowsTheSceneInsideItsHostAndEndsWithIt) {
   VirtualDisplay display(VirtualDisplay::Options{800, 600});
   ProgramFolder folder;
   WindowInspector inspector(display);
   auto host = std::make_unique<RunningProgram>(folder, display, E2E_PROBE, QStringList{"host", "300", "200"});
   ASSERT_TRUE(waitForMapped(inspector, "host"));
   const auto hostWindow = inspector.findByTitle("host");
-  RunningProgram preview(folder, display, kSaver, {"/p", QString::number(hostWindow->id)});
+  const QString id = std::string(GetParam()) == "/p" ? QString::number(hostWindow->id)
+                                                      : "0x" + QString::number(hostWindow->id, 16);
+  RunningProgram saver(folder, display, kSaver, {GetParam(), id});
   Desktop desktop(display);
   // The whole desktop, scaled to 128 x 128: the host's own green is only a small part of it.
   ASSERT_TRUE(waitUntil([&] {
-    const QImage shot = desktop.screenshot("frostfall-preview");
+    const QImage shot = desktop.screenshot(std::string("frostfall-in-host") + (GetParam()[1] == 'p' ? "-p" : "-id"));
     return count(shot, QRect(300, 200, 128, 128), [](QRgb p) { return p == kProbeGreen; }) < 128 * 128 / 4;
-  })) << preview.output();
-  EXPECT_TRUE(preview.running());
+  })) << saver.output();
+  EXPECT_TRUE(saver.running());
   host.reset();
-  ASSERT_TRUE(preview.waitForExit(5s));
-  EXPECT_EQ(preview.exitCode(), 0);
+  ASSERT_TRUE(saver.waitForExit(5s));
+  EXPECT_EQ(saver.exitCode(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Placements, FrostfallInHost, ::testing::Values("/p", "-window-id"),
+                         [](const auto& info) { return std::string(info.param[1] == 'p' ? "Preview" : "WindowId"); });
 
 TEST(Frostfall, TheSettingsDialogWritesTheStore) {
   VirtualDisplay display;
