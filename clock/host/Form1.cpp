@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
@@ -293,6 +294,13 @@ void Form1::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void Form1::closeEvent(QCloseEvent* event) {
+  // A close request from the desktop (the panel has no close box) acts as
+  // "关闭(&C)"; the program ends only through "退出".
+  event->ignore();
+  Command1Click();
+}
+
 void Form1::showEvent(QShowEvent* event) {
   if (QWindow* window = windowHandle()) langyu::platform::keepOffTaskbar(*window);
   QWidget::showEvent(event);
@@ -301,7 +309,7 @@ void Form1::showEvent(QShowEvent* event) {
 void Form1::setUpTrayIcon() {
   tray_ = new QSystemTrayIcon(this);
   tray_->setObjectName(QStringLiteral("Tray"));
-  tray_->setIcon(QIcon(trayStillIconPath(services_.programFolder)));
+  tray_->setIcon(trayPicture(10));
   tray_->setToolTip(trayToolTip(services_.time->now().date()));
   connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Context) {
@@ -315,8 +323,16 @@ void Form1::setUpTrayIcon() {
 
 void Form1::Timer3Timer() {
   if (!tray_ || !Check7_->isChecked()) return;
-  const int second = services_.time->now().time().second();
-  tray_->setIcon(QIcon(trayFrameIconPath(services_.programFolder, second)));
+  tray_->setIcon(trayPicture(services_.time->now().time().second() % 10));
+}
+
+const QIcon& Form1::trayPicture(int number) {
+  QIcon& picture = trayPictures_[number];
+  if (picture.isNull()) {
+    picture = QIcon(number == 10 ? trayStillIconPath(services_.programFolder)
+                                 : trayFrameIconPath(services_.programFolder, number));
+  }
+  return picture;
 }
 
 void Form1::exitProgram() {

@@ -17,6 +17,7 @@
 // Form1Skins.cpp (skin lists, random draw, hand colours), Form1Commands.cpp
 // (menu commands, launches, double-click actions).
 
+#include <QIcon>
 #include <QWidget>
 
 #include <array>
@@ -84,6 +85,7 @@ class Form1 : public QWidget, public FaceHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Form1Layout.cpp
@@ -156,6 +158,8 @@ class Form1 : public QWidget, public FaceHost {
   std::unique_ptr<langyu::clock::ClockMenu> menu_;
   std::array<std::unique_ptr<langyu::clock::MenuStyle>, 5> menuStyles_;
   QSystemTrayIcon* tray_ = nullptr;
+  std::array<QIcon, 11> trayPictures_;  // 0.ico to 9.ico and the still 10.ico, read at first use
+  const QIcon& trayPicture(int number);
   QTimer* timer1_;
   QTimer* timer2_;
   QTimer* timer3_;

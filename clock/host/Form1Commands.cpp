@@ -13,7 +13,6 @@
 #include "Form1.h"
 #include "MenuStyle.h"
 #include "MenuStylePreview.h"
-#include "TrayIconText.h"
 #include "platform/DesktopCommands.h"
 #include "platform/LaunchTableRunner.h"
 #include "platform/Launcher.h"
@@ -94,7 +93,7 @@ void Form1::Check7Click(bool ticked) {
     timer3_->start();
   } else {
     timer3_->stop();
-    if (tray_) tray_->setIcon(QIcon(trayStillIconPath(services_.programFolder)));
+    if (tray_) tray_->setIcon(trayPicture(10));
   }
 }
 

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cctype>
@@ -308,14 +309,33 @@ TEST(Form1Commands, SettingsCommandShowsThePanelCentred) {
   EXPECT_TRUE(f.form->windowFlags() & Qt::FramelessWindowHint);
 }
 
-TEST(Form1Commands, TrayAnimationFollowsTheSecondAndStopsOnTheStillPicture) {
+TEST(Form1Commands, CloseRequestFromTheDesktopAppliesAndHides) {
   PanelFixture f;
   f.start();
-  f.control<QCheckBox>("Check7")->click();
+  f.form->showPanel();
+  EXPECT_FALSE(f.form->close());
+  EXPECT_FALSE(f.form->isVisible());
+  EXPECT_EQ(f.faces.created[1], 2);  // reloaded as by "关闭(&C)"
+}
+
+QRgb trayColour(const PanelFixture& f) {
+  return f.form->trayIcon()->icon().pixmap(16, 16).toImage().pixel(8, 8);
+}
+
+TEST(Form1Commands, TrayAnimationFollowsTheSecondAndStopsOnTheStillPicture) {
+  PanelFixture f;
+  f.start({{"Settings", "tray", "1"}});
   EXPECT_TRUE(f.form->timer3()->isActive());
+  EXPECT_EQ(trayColour(f), trayPictureColour(10));
+  for (const auto& [second, picture] : {std::pair{37, 7}, std::pair{10, 0}, std::pair{59, 9}}) {
+    f.time.now_.setTime(QTime(9, 30, second));
+    f.form->Timer3Timer();
+    EXPECT_EQ(trayColour(f), trayPictureColour(picture)) << second;
+  }
   f.control<QCheckBox>("Check7")->click();
   EXPECT_FALSE(f.form->timer3()->isActive());
   EXPECT_EQ(f.read("Settings", "tray"), "0");
+  EXPECT_EQ(trayColour(f), trayPictureColour(10));
 }
 
 // The menu tree: captions in order, submenus, hidden items and tick marks.

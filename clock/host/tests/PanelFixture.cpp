@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <algorithm>
 #include <filesystem>
@@ -91,6 +92,13 @@ PanelFixture::PanelFixture() : programFolder_(QString::fromStdString(dir.file("d
     }
   }
   root.mkpath("Skins/Skin1/目录.bmp");  // a folder is no skin
+  // Tray pictures, each a plain colour that tells it apart.
+  root.mkpath("Skins/Skin");
+  for (int n = 0; n <= 10; ++n) {
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(trayPictureColour(n));
+    picture.save(root.filePath(QStringLiteral("Skins/Skin/%1.ico").arg(n)), "PNG");
+  }
   std::filesystem::create_directories(dir.file("registry"));
 
   launches = std::make_unique<platform::LaunchTableRunner>(

@@ -138,6 +138,9 @@ class RecordingDialogs final : public PanelDialogs {
   std::optional<QColor> colourAnswer;
 };
 
+// The colour of the test's tray picture N.ico.
+inline QRgb trayPictureColour(int n) { return qRgb(20 * n, 100, 200); }
+
 // save.ini as Clock is delivered: the analog face shown, chime on, male voice.
 std::vector<SettingEntry> deliveredSettings();
 
