@@ -10,7 +10,11 @@ TalkingClock::TalkingClock(platform::AudioPlayer& player, std::optional<std::str
                            const platform::TimeSource& time, QObject* parent)
     : QObject(parent),
       voice_(std::make_unique<platform::TalkingVoice>(player, std::move(audioLogPath))),
-      time_(time) {}
+      time_(time) {
+  // Callers ignore failures; the reason still goes to the program's error output.
+  connect(voice_.get(), &platform::TalkingVoice::failed, this,
+          [](const QString& reason) { qWarning("talking clock: %s", qPrintable(reason)); });
+}
 
 TalkingClock::~TalkingClock() = default;
 
