@@ -3,7 +3,7 @@
 // the top (their frames included, as the user sees them), without hidden,
 // minimised and dock windows and without the saver's own windows, each with
 // its child windows; and at the bottom the desktop itself, exactly the size
-// of the screen, as the desktop window is on the original platform, so that
+// of the screen, as the desktop window is on Windows, so that
 // the screen's edge is always frost surface whether or not a desktop program
 // runs.
 

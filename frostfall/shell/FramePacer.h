@@ -1,7 +1,7 @@
 #pragma once
-// The saver's frame clock. The original asks its platform for a 1 ms timer,
-// which that platform delivers at its timer resolution, 64 ticks a second;
-// the flakes' speeds are in pixels per tick. So frames are due every
+// The saver's frame clock. The saver's frame timer asks for 1 ms, which
+// Windows delivers at its timer resolution, 64 ticks a second; the flakes'
+// speeds are in pixels per tick. So frames are due every
 // 1/64 s on a fixed grid; a late frame is followed at once by the next one
 // that is due, and a frame late by more than a whole period starts a new grid
 // instead of a burst of catch-up frames.

@@ -16,7 +16,7 @@ class RandomSource {
   virtual int next() = 0;  // 0 to kMax
 };
 
-// The run-time generator of the original platform: state = state * 214013 +
+// rand() of the Windows C run-time: state = state * 214013 +
 // 2531011, result bits 16 to 30. Starts as if seeded with 1.
 class CrtRandom final : public RandomSource {
  public:
