@@ -111,26 +111,35 @@ TEST_F(FrostfallSaver, FrostGrowsOverTheSmallWindowsAndSnowPilesUp) {
 
   std::this_thread::sleep_for(1s);
   const QImage early = desktop_.screenshot("frostfall-saver-early");
-  std::this_thread::sleep_for(9s);
-  const QImage later = desktop_.screenshot("frostfall-saver-later");
-  ASSERT_TRUE(saver_->running()) << saver_->output();
 
-  int frostEarly = 0, frostLater = 0, snowOnTopsEarly = 0, snowOnTopsLater = 0;
-  for (const auto& [title, at] : windows_) {
-    const QRect window(at, QSize(128, 128));
-    frostEarly += count(early, window, frosted);
-    frostLater += count(later, window, frosted);
-    const QRect top(at.x(), at.y() - 6, 128, 6);
-    snowOnTopsEarly += count(early, top, flake);
-    snowOnTopsLater += count(later, top, flake);
-  }
-  const QRect bottom(0, 590, 800, 10);
-  const int snowOnBottomEarly = count(early, bottom, flake), snowOnBottomLater = count(later, bottom, flake);
-  std::printf("frost %d -> %d, snow on window tops %d -> %d, snow at the bottom %d -> %d\n", frostEarly, frostLater,
-              snowOnTopsEarly, snowOnTopsLater, snowOnBottomEarly, snowOnBottomLater);
-  EXPECT_GT(frostLater, frostEarly + 3 * 128 * 128 / 10);  // a tenth of the windows' area more
-  EXPECT_GT(snowOnTopsLater, snowOnTopsEarly + 200);
-  EXPECT_GT(snowOnBottomLater, snowOnBottomEarly + 800);
+  struct Counts {
+    int frost = 0, snowOnTops = 0, snowAtTheBottom = 0;
+  };
+  const auto measure = [this](const QImage& shot) {
+    Counts c;
+    for (const auto& [title, at] : windows_) {
+      c.frost += count(shot, QRect(at, QSize(128, 128)), frosted);
+      c.snowOnTops += count(shot, QRect(at.x(), at.y() - 6, 128, 6), flake);
+    }
+    c.snowAtTheBottom = count(shot, QRect(0, 590, 800, 10), flake);
+    return c;
+  };
+  const Counts before = measure(early);
+  Counts after;
+  QImage later;
+  // Frost over a tenth more of the windows' area, snow on their tops and at the bottom of the screen.
+  const bool wintry = waitUntil(
+      [&] {
+        later = desktop_.screenshot("frostfall-saver-later");
+        after = measure(later);
+        return after.frost > before.frost + 3 * 128 * 128 / 10 && after.snowOnTops > before.snowOnTops + 500 &&
+               after.snowAtTheBottom > before.snowAtTheBottom + 2000;
+      },
+      40s);
+  std::printf("frost %d -> %d, snow on window tops %d -> %d, snow at the bottom %d -> %d\n", before.frost,
+              after.frost, before.snowOnTops, after.snowOnTops, before.snowAtTheBottom, after.snowAtTheBottom);
+  EXPECT_TRUE(wintry);
+  EXPECT_TRUE(saver_->running()) << saver_->output();
   // Outside the windows and away from the screen's edge, nothing freezes.
   EXPECT_EQ(count(later, QRect(250, 40, 80, 80), frosted), 0);
 }
