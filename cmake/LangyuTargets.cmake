@@ -14,22 +14,6 @@ if(LANGYU_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Environment every test runs with: requests to end the session are only recorded,
-# the registry and the "Windows folder" are the build's own, widgets draw off
-# screen unless a test starts its own display.
-set(LANGYU_TEST_ENVIRONMENT
-  "LANGYU_SESSION_LOG=${CMAKE_BINARY_DIR}/test-logs/session.log"
-  "LANGYU_REGISTRY_DIR=${CMAKE_BINARY_DIR}/test-logs/registry"
-  "LANGYU_SYSTEM_DIR=${CMAKE_BINARY_DIR}/test-logs/system"
-  "QT_QPA_PLATFORM=offscreen"
-  "QT_MEDIA_BACKEND=gstreamer")
-if(LANGYU_SANITIZE)
-  # Full stacks so the suppressions can see library frames.
-  list(APPEND LANGYU_TEST_ENVIRONMENT
-    "ASAN_OPTIONS=fast_unwind_on_malloc=0"
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
-endif()
-
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-logs/registry ${CMAKE_BINARY_DIR}/test-logs/system)
 
 # langyu_add_gtest(NAME SOURCES ... LIBRARIES ...): one GoogleTest executable,
@@ -39,13 +23,14 @@ function(langyu_add_gtest name)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/common/testsupport/TestEnvironment.cpp)
+  target_compile_definitions(${name} PRIVATE LANGYU_TEST_LOG_DIR="${CMAKE_BINARY_DIR}/test-logs")
+  if(LANGYU_SANITIZE)
+    target_compile_definitions(${name} PRIVATE LANGYU_SANITIZE_TESTS)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main langyu_warnings)
   include(GoogleTest)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${LANGYU_TEST_ENVIRONMENT}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # langyu_add_fuzzer(NAME SOURCES ... LIBRARIES ...): a libFuzzer executable (fuzz preset only).
