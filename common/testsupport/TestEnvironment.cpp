@@ -12,10 +12,12 @@ namespace {
 
 #ifdef LANGYU_SANITIZE_TESTS
 // Qt Multimedia's GStreamer integration keeps its device monitors and
-// PulseAudio connections until the process ends, and GLib keeps what its
-// start-up allocates; none of it is ours (we never call PulseAudio directly).
+// PulseAudio connections until the process ends, Qt's D-Bus thread keeps its
+// read buffers, and GLib keeps what its start-up allocates; none of it is ours
+// (we never call PulseAudio or D-Bus directly).
 constexpr const char* kLeakSuppressions =
     "leak:libpulse.so\n"
+    "leak:libdbus-1.so\n"
     "leak:gst_device_monitor_start\n"
     "leak:_dl_init\n";
 #endif
