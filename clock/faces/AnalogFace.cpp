@@ -2,9 +2,10 @@
 
 #include <QPainter>
 
-#include "SettingText.h"
+#include "ColorRef.h"
+#include "StoredValue.h"
 
-using langyu::faces::colourFromColorRef;
+using langyu::clock::colourFromColorRef;
 using langyu::faces::kHandCentre;
 
 namespace {
@@ -39,7 +40,7 @@ void AnalogFace::setHandColour(int hand, quint32 colorRef) {
 void AnalogFace::loadLast() {
   for (int hand = 0; hand < 3; ++hand) {
     const QString key = QStringLiteral("fingerColor%1").arg(hand + 1);
-    if (const auto colour = langyu::faces::settingColour(settings().ReadString(section(), key, 20))) {
+    if (const auto colour = langyu::clock::storedColour(settings().ReadString(section(), key, 20))) {
       hands_[hand].colour = *colour;
     }
   }

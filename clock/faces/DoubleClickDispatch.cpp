@@ -2,12 +2,12 @@
 
 #include "CIniFile.h"
 #include "FaceHost.h"
-#include "SettingText.h"
+#include "StoredValue.h"
 
 namespace langyu::faces {
 
 std::optional<int> doubleClickAction(const QString& stored) {
-  const auto index = settingInteger(stored);
+  const auto index = langyu::clock::storedNumber(stored);
   if (!index || *index < 0 || *index > kLastDoubleClickAction) return std::nullopt;
   return index;
 }

@@ -7,6 +7,7 @@
 #include "DoubleClickDispatch.h"
 #include "FaceHost.h"
 #include "SettingText.h"
+#include "StoredValue.h"
 #include "Twips.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
@@ -14,7 +15,7 @@
 #include "platform/TimeSource.h"
 
 using langyu::faces::pixelsFromTwipsText;
-using langyu::faces::settingInteger;
+using langyu::clock::storedNumber;
 using langyu::faces::settingSwitch;
 using langyu::faces::twipsTextFromPixels;
 
@@ -73,7 +74,7 @@ bool SkinnedFace::loadSkin() {
 }
 
 void SkinnedFace::applyOpacityFromFile() {
-  setAlpha(settingInteger(settings_.ReadString(section(), QStringLiteral("Alpha"), kReadCapacity)).value_or(255));
+  setAlpha(storedNumber(settings_.ReadString(section(), QStringLiteral("Alpha"), kReadCapacity)).value_or(255));
 }
 
 void SkinnedFace::applyPositionFromFile() {

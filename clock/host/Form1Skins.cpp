@@ -50,7 +50,7 @@ void Form1::loadColourBoxes() {
     auto& boxes = n == 1 ? Picture1_ : Picture2_;
     for (int i = 0; i < 3; ++i) {
       const QString stored = skinSetting(n, QStringLiteral("fingerColor%1").arg(i + 1));
-      if (const auto value = storedNumberIn(stored, 0, 0xFFFFFF)) boxes[i]->setColour(colourFromColorRef(*value));
+      if (const auto colour = storedColour(stored)) boxes[i]->setColour(*colour);
     }
   }
 }

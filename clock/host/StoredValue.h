@@ -3,6 +3,7 @@
 // key, but a user may edit the file: a value that is missing, empty or not a
 // whole number gives nothing, and the caller keeps the control's initial state.
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -15,5 +16,9 @@ std::optional<int> storedNumber(const QString& text);
 
 // The number when it lies in [low, high]; nothing otherwise.
 std::optional<int> storedNumberIn(const QString& text, int low, int high);
+
+// A stored colour, 0x00BBGGRR (red in the low byte): a whole number of 32 bits,
+// signed or not, of which the low 24 bits carry the colour.
+std::optional<QColor> storedColour(const QString& text);
 
 }  // namespace langyu::clock

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "SettingText.h"
+#include "StoredValue.h"
 #include "Twips.h"
 
 using namespace langyu::faces;
+using langyu::clock::storedColour;
+using langyu::clock::storedNumber;
 
 namespace {
 
@@ -20,21 +23,21 @@ TEST(SettingText, NumbersAndSwitches) {
       {"1.0", {}, {}},    {"1e3", {}, {}},   {"0x1", {}, {}},     {"99999999999", {}, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(settingInteger(QString::fromUtf8(c.text)), c.integer) << c.text;
+    EXPECT_EQ(storedNumber(QString::fromUtf8(c.text)), c.integer) << c.text;
     EXPECT_EQ(settingSwitch(QString::fromUtf8(c.text)), c.on) << c.text;
   }
 }
 
 TEST(SettingText, ColoursAreStoredRedInTheLowByte) {
-  EXPECT_EQ(settingColour("255"), QColor(255, 0, 0));
-  EXPECT_EQ(settingColour("16711680"), QColor(0, 0, 255));
-  EXPECT_EQ(settingColour("16744703"), QColor(255, 128, 255));  // &H00FF80FF&
-  EXPECT_EQ(settingColour("2500316"), QColor(0xDC, 0x26, 0x26));
-  EXPECT_EQ(settingColour("-16777216"), QColor(0, 0, 0));  // only the low 24 bits carry colour
-  EXPECT_EQ(settingColour(""), std::nullopt);
-  EXPECT_EQ(settingColour("red"), std::nullopt);
-  EXPECT_EQ(settingColour("1.5"), std::nullopt);
-  EXPECT_EQ(settingColour("4294967296"), std::nullopt);
+  EXPECT_EQ(storedColour("255"), QColor(255, 0, 0));
+  EXPECT_EQ(storedColour("16711680"), QColor(0, 0, 255));
+  EXPECT_EQ(storedColour("16744703"), QColor(255, 128, 255));  // &H00FF80FF&
+  EXPECT_EQ(storedColour("2500316"), QColor(0xDC, 0x26, 0x26));
+  EXPECT_EQ(storedColour("-16777216"), QColor(0, 0, 0));  // only the low 24 bits carry colour
+  EXPECT_EQ(storedColour(""), std::nullopt);
+  EXPECT_EQ(storedColour("red"), std::nullopt);
+  EXPECT_EQ(storedColour("1.5"), std::nullopt);
+  EXPECT_EQ(storedColour("4294967296"), std::nullopt);
 }
 
 TEST(Twips, StoredPositionsBecomePixels) {
