@@ -17,7 +17,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include <cctype>
 #include <functional>
 
 #include "ClockMenu.h"
@@ -29,15 +28,6 @@ using namespace langyu::clock::testing;
 using langyu::clock::PanelDialogs;
 
 namespace {
-
-// A case's name as a test name: letters and digits, the rest as '_'.
-std::string testName(const char* name) {
-  std::string result = name;
-  for (char& c : result) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return result;
-}
 
 struct WriteCase {
   const char* name;

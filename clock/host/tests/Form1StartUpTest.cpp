@@ -15,7 +15,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include <cctype>
 #include <functional>
 #include <set>
 
@@ -25,15 +24,6 @@
 using namespace langyu::clock::testing;
 
 namespace {
-
-// A case's name as a test name: letters and digits, the rest as '_'.
-std::string testName(const char* name) {
-  std::string result = name;
-  for (char& c : result) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return result;
-}
 
 std::set<int> shownFaces(const PanelFixture& f) {
   std::set<int> shown;

@@ -1,5 +1,7 @@
 #include "PanelFixture.h"
 
+#include <cctype>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -187,6 +189,14 @@ std::string PanelFixture::registryRunValue() const {
 
 bool PanelFixture::autostartEntryExists() const {
   return std::filesystem::exists(dir.file("autostart/langyu-clock.desktop"));
+}
+
+std::string testName(const char* name) {
+  std::string result = name;
+  for (char& c : result) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return result;
 }
 
 }  // namespace langyu::clock::testing

@@ -185,4 +185,7 @@ class PanelFixture {
   QString programFolder_;
 };
 
+// A case's name as a test name: letters and digits, the rest as '_'.
+std::string testName(const char* name);
+
 }  // namespace langyu::clock::testing
