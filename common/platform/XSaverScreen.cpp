@@ -112,6 +112,14 @@ QImage XSaverScreen::captureDesktop() {
 
 std::vector<ScreenWindow> XSaverScreen::windows() { return listScreenWindows(display_); }
 
+bool XSaverScreen::windowExists(unsigned long window) {
+  XWindowAttributes attributes;
+  const bool found = window != 0 && XGetWindowAttributes(display_, window, &attributes);
+  XSync(display_, False);
+  errors_->take();
+  return found;
+}
+
 bool XSaverScreen::raiseExisting(const std::string& name) {
   Window root = 0, parent = 0;
   Window* children = nullptr;

@@ -55,6 +55,9 @@ class XSaverScreen {
   // The top-level windows, topmost first (see WindowList.h).
   std::vector<ScreenWindow> windows();
 
+  // Whether a window with this id exists now.
+  bool windowExists(unsigned long window);
+
   // Raises a full-screen saver window of this name that is already on
   // screen; false when there is none.
   bool raiseExisting(const std::string& name);

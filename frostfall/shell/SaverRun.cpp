@@ -56,6 +56,7 @@ SaverRun::Start SaverRun::start() {
   Placement placement = Placement::FullScreen;
   if (command_.mode == SaverMode::Preview) placement = Placement::InsideHost;
   if (command_.mode == SaverMode::IntoWindow) placement = Placement::IntoHost;
+  if (placement != Placement::FullScreen && !screen_->windowExists(command_.window)) return Start::NoHostWindow;
   if (placement == Placement::FullScreen) {
     guard_ = platform::InstanceGuard::tryAcquire("Frostfall.saver");
     if (guard_->status() == platform::InstanceGuard::Status::AlreadyRunning) {
@@ -74,7 +75,8 @@ SaverRun::Start SaverRun::start() {
                                          desktop.height, windows, random_, currentMinute());
   random_.seed(static_cast<std::uint32_t>(std::time(nullptr)));
 
-  if (!screen_->open(placement, command_.window, kWindowName)) return Start::NoHostWindow;
+  // Capturing and scanning take a while; the host may be gone by now.
+  if (!screen_->open(placement, command_.window, kWindowName)) return Start::HostGone;
   makeSurface();
   notifier_ = std::make_unique<QSocketNotifier>(screen_->fileDescriptor(), QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, &SaverRun::handleEvents);

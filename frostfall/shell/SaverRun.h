@@ -28,7 +28,10 @@ class SaverRun : public QObject {
   Q_OBJECT
 
  public:
-  enum class Start { Running, AlreadyShown, NoDisplay, NoHostWindow };
+  // NoHostWindow: the window named on the command line does not exist.
+  // HostGone: it existed when the saver started and went away before the
+  // saver's window was up; the saver ends as when it goes away later.
+  enum class Start { Running, AlreadyShown, NoDisplay, NoHostWindow, HostGone };
 
   SaverRun(SaverCommand command, FrostSettings settings);
   ~SaverRun() override;

@@ -49,6 +49,7 @@ int runSaver(int argc, char** argv, const SaverCommand& command) {
     case SaverRun::Start::Running:
       return app.exec();
     case SaverRun::Start::AlreadyShown:
+    case SaverRun::Start::HostGone:
       return 0;
     case SaverRun::Start::NoDisplay:
       std::fprintf(stderr, "Frostfall: no X display\n");

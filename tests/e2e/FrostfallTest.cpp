@@ -180,28 +180,64 @@ TEST_F(FrostfallSaver, ASecondFullScreenStartLeavesTheFirstAlone) {
 
 // "/p <id>" makes a child window inside the host; xscreensaver's
 // "-window-id <id>" draws into the host itself.
-class FrostfallInHost : public ::testing::TestWithParam<const char*> {};
+class FrostfallInHost : public ::testing::TestWithParam<const char*> {
+ protected:
+  bool preview() const { return std::string(GetParam()) == "/p"; }
+  QString hostArgument(unsigned long host) const {
+    return preview() ? QString::number(host) : "0x" + QString::number(host, 16);
+  }
+  // The host's own area on screen: 128 x 128 at (300, 200).
+  static int hostGreen(const QImage& shot) {
+    return count(shot, QRect(300, 200, 128, 128), [](QRgb p) { return p == kProbeGreen; });
+  }
+
+  VirtualDisplay display_{VirtualDisplay::Options{800, 600}};
+  ProgramFolder folder_;
+  WindowInspector inspector_{display_};
+  Desktop desktop_{display_};
+};
 
 TEST_P(FrostfallInHost, ShowsTheSceneInsideItsHostAndEndsWithIt) {
-  VirtualDisplay display(VirtualDisplay::Options{800, 600});
-  ProgramFolder folder;
-  WindowInspector inspector(display);
-  auto host = std::make_unique<RunningProgram>(folder, display, E2E_PROBE, QStringList{"host", "300", "200"});
-  ASSERT_TRUE(waitForMapped(inspector, "host"));
-  const auto hostWindow = inspector.findByTitle("host");
-  const QString id = std::string(GetParam()) == "/p" ? QString::number(hostWindow->id)
-                                                      : "0x" + QString::number(hostWindow->id, 16);
-  RunningProgram saver(folder, display, kSaver, {GetParam(), id});
-  Desktop desktop(display);
+  const std::string scenario = std::string("frostfall-in-host") + (preview() ? "-p" : "-id");
+  auto host = std::make_unique<RunningProgram>(folder_, display_, E2E_PROBE, QStringList{"host", "300", "200"});
+  ASSERT_TRUE(waitForMapped(inspector_, "host"));
+  // The host painted first: what replaces its green is the saver's drawing.
+  ASSERT_TRUE(waitUntil([&] { return hostGreen(desktop_.screenshot(scenario)) == 128 * 128; }));
+  RunningProgram saver(folder_, display_, kSaver, {GetParam(), hostArgument(inspector_.findByTitle("host")->id)});
   // The whole desktop, scaled to 128 x 128: the host's own green is only a small part of it.
-  ASSERT_TRUE(waitUntil([&] {
-    const QImage shot = desktop.screenshot(std::string("frostfall-in-host") + (GetParam()[1] == 'p' ? "-p" : "-id"));
-    return count(shot, QRect(300, 200, 128, 128), [](QRgb p) { return p == kProbeGreen; }) < 128 * 128 / 4;
-  })) << saver.output();
+  ASSERT_TRUE(waitUntil([&] { return hostGreen(desktop_.screenshot(scenario)) < 128 * 128 / 4; })) << saver.output();
   EXPECT_TRUE(saver.running());
   host.reset();
-  ASSERT_TRUE(saver.waitForExit(5s));
-  EXPECT_EQ(saver.exitCode(), 0);
+  ASSERT_TRUE(saver.waitForExit(5s)) << saver.output();
+  EXPECT_FALSE(saver.crashed()) << saver.output();
+  EXPECT_EQ(saver.exitCode(), 0) << saver.output();
+}
+
+// The host goes away at any moment: while the saver starts, before or after
+// its first frame, between frames. The saver ends cleanly every time; only a
+// host it never saw is reported, with its own message.
+TEST_P(FrostfallInHost, EndsCleanlyWhateverTheMomentItsHostGoes) {
+  for (int moment = 0; moment < 12; ++moment) {
+    SCOPED_TRACE("host closed " + std::to_string(moment * 25) + " ms after the saver started");
+    auto host = std::make_unique<RunningProgram>(folder_, display_, E2E_PROBE, QStringList{"host", "300", "200"});
+    ASSERT_TRUE(waitForMapped(inspector_, "host"));
+    RunningProgram saver(folder_, display_, kSaver, {GetParam(), hostArgument(inspector_.findByTitle("host")->id)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(moment * 25));  // the moment is the point of the test
+    host.reset();
+    ASSERT_TRUE(saver.waitForExit(5s)) << saver.output();
+    EXPECT_FALSE(saver.crashed()) << saver.output();
+    if (saver.exitCode() != 0) {
+      EXPECT_EQ(saver.exitCode(), 1) << saver.output();
+      EXPECT_NE(saver.output().find("the window to draw in does not exist"), std::string::npos) << saver.output();
+    }
+  }
+}
+
+TEST_P(FrostfallInHost, AHostThatDoesNotExistIsReported) {
+  RunningProgram saver(folder_, display_, kSaver, {GetParam(), hostArgument(0x3fffff)});
+  ASSERT_TRUE(saver.waitForExit(5s)) << saver.output();
+  EXPECT_EQ(saver.exitCode(), 1);
+  EXPECT_NE(saver.output().find("the window to draw in does not exist"), std::string::npos) << saver.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, FrostfallInHost, ::testing::Values("/p", "-window-id"),
