@@ -1,0 +1,81 @@
+#include "QuickAdd.h"
+
+#include "DateTimeText.h"
+
+namespace langyu::tocsin {
+namespace {
+
+constexpr int kLastYear = 9999;  // the date field cannot show a five-digit year
+
+// A whole decimal number of ASCII digits.
+std::optional<int> number(const QString& text) {
+  if (text.isEmpty()) return std::nullopt;
+  int value = 0;
+  for (QChar c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c.unicode() - u'0');
+  }
+  return value;
+}
+
+struct TimePieces {
+  QString hour;
+  QString minute;
+  QString seconds;
+};
+
+std::optional<TimePieces> cut(const QString& text) {
+  if (text.size() == 8 && text[2] == u':' && text[5] == u':') return TimePieces{text.left(2), text.mid(3, 2), text.mid(6)};
+  if (text.size() == 7 && text[1] == u':' && text[4] == u':') return TimePieces{text.left(1), text.mid(2, 2), text.mid(5)};
+  return std::nullopt;
+}
+
+QuickAddResult failed() { return {EditorMessage::DateError, {}, {}, {}}; }
+
+}  // namespace
+
+QuickAddResult QuickAdd::press(const QuickAddButton& button, const QDate& workingDate, const QString& timeText) {
+  auto pieces = cut(timeText);
+  if (!pieces || !workingDate.isValid()) return failed();
+
+  int daysOn = 0;
+  const auto addHours = [&](int hours) -> bool {
+    const auto hour = number(pieces->hour);
+    if (!hour) return false;
+    int sum = *hour + hours;
+    if (sum >= 24) {
+      sum -= 24;
+      daysOn += 1;
+    }
+    pieces->hour = QString::number(sum);
+    return true;
+  };
+
+  switch (button.unit) {
+    case QuickAddUnit::Minutes: {
+      const auto minute = number(pieces->minute);
+      if (!minute) return failed();
+      int sum = *minute + button.amount;
+      if (sum >= 60) {
+        sum -= 60;
+        if (!addHours(1)) return failed();
+      }
+      pieces->minute = QString::number(sum);
+      break;
+    }
+    case QuickAddUnit::Hours:
+      if (!addHours(button.amount)) return failed();
+      break;
+    case QuickAddUnit::Days:
+      daysOn += button.amount;
+      break;
+  }
+  if (pieces->minute.size() == 1) pieces->minute.prepend(u'0');
+
+  const QDate date = workingDate.addDays(daysOn);
+  if (!date.isValid() || date.year() > kLastYear) return failed();
+  return {std::nullopt, date, DateTimeText::date(date),
+          pieces->hour + u':' + pieces->minute + u':' + pieces->seconds};
+}
+
+}  // namespace langyu::tocsin
