@@ -1,0 +1,186 @@
+#include "AlarmStore.h"
+
+#include "DateTimeText.h"
+#include "DueTest.h"
+#include "platform/DesktopEntry.h"
+#include "registry/RegistryKey.h"
+
+namespace langyu::tocsin {
+namespace {
+
+using registry::Access;
+using registry::RegistryKey;
+
+constexpr const char* kAutostartName = "小闹铃";
+
+// A value as one read finds it.
+template <typename T>
+struct Stored {
+  bool exists = false;
+  std::optional<T> value;  // empty when missing or of another type
+
+  bool wrongType() const { return exists && !value; }
+};
+
+Stored<QString> readText(const RegistryKey& key, const std::string& name) {
+  if (!key.valueExists(name)) return {};
+  const auto text = key.readString(name);
+  return {true, text ? std::optional<QString>(QString::fromStdString(*text)) : std::nullopt};
+}
+
+Stored<std::int32_t> readNumber(const RegistryKey& key, const std::string& name) {
+  if (!key.valueExists(name)) return {};
+  return {true, key.readInteger(name)};
+}
+
+std::optional<RegistryKey> openKey(const registry::HiveLocations& hives, Access access) {
+  RegistryKey key(hives);
+  if (!key.open(registry::Hive::CurrentUser, AlarmStore::kKeyPath, registry::OpenMode::CreateIfMissing, access)) {
+    return std::nullopt;
+  }
+  return key;
+}
+
+void deleteSlot(RegistryKey& key, int slot) {
+  key.deleteValue(setMarkName(slot));
+  for (SlotField field : {SlotField::Date, SlotField::Time, SlotField::Action, SlotField::Tip, SlotField::Path}) {
+    key.deleteValue(fieldName(slot, field));
+  }
+}
+
+}  // namespace
+
+const platform::RunValue AlarmStore::kRunValue{registry::Hive::LocalMachine,
+                                               "\\software\\microsoft\\windows\\currentversion\\run", "Dizir2"};
+
+AlarmStore::AlarmStore(std::string executablePath)
+    : AlarmStore(registry::HiveLocations::fromEnvironment(), platform::autostartFolder(), std::move(executablePath)) {}
+
+AlarmStore::AlarmStore(registry::HiveLocations hives, std::string autostartFolder, std::string executablePath)
+    : hives_(hives), autostart_(std::move(hives), std::move(autostartFolder)), executablePath_(std::move(executablePath)) {}
+
+FlagRead AlarmStore::readAutoRun() const {
+  const auto key = openKey(hives_, Access::Read);
+  if (!key) return {};
+  const Stored<std::int32_t> flag = readNumber(*key, kFlagName);
+  if (flag.wrongType()) return {StoreRead::WrongType, false};
+  return {StoreRead::Done, flag.value.value_or(0) != 0};
+}
+
+SlotLoad AlarmStore::load(int slot, const QDateTime& now) const {
+  SlotLoad result;
+  if (!isSlotNumber(slot)) return result;
+  const auto key = openKey(hives_, Access::Read);
+  if (!key) return result;
+  result.isSet = key->valueExists(setMarkName(slot));
+  result.status = StoreRead::WrongType;  // until the last field is read
+
+  const auto date = readText(*key, fieldName(slot, SlotField::Date));
+  if (date.wrongType()) return result;
+  result.date = date.value.value_or(DateTimeText::date(now.date()));
+
+  const auto time = readText(*key, fieldName(slot, SlotField::Time));
+  if (time.wrongType()) return result;
+  result.time = time.value.value_or(DateTimeText::time(now.time()));
+
+  const auto action = readNumber(*key, fieldName(slot, SlotField::Action));
+  if (action.wrongType()) return result;
+  result.action = action.value.value_or(0);
+
+  const auto tip = readText(*key, fieldName(slot, SlotField::Tip));
+  if (tip.wrongType()) return result;
+  result.tip = tip.value.value_or(QString::fromUtf8(kDefaultTip));
+
+  const auto path = readText(*key, fieldName(slot, SlotField::Path));
+  if (path.wrongType()) return result;
+  result.path = path.value.value_or(QString());
+
+  result.status = StoreRead::Done;
+  return result;
+}
+
+std::array<bool, kSlotCount> AlarmStore::setSlots() const {
+  std::array<bool, kSlotCount> set{};
+  if (const auto key = openKey(hives_, Access::Read)) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) set[slot - 1] = key->valueExists(setMarkName(slot));
+  }
+  return set;
+}
+
+SaveOutcome AlarmStore::save(int slot, const SlotFields& fields, bool autoRun) {
+  const SaveOutcome failed{EditorMessage::SaveError, {}};
+  if (!isSlotNumber(slot)) return failed;
+  if (!DateTimeText::readDate(fields.date) || !DateTimeText::readTime(fields.time)) return failed;
+
+  // A store that cannot be opened is a failed save: the user must not be told
+  // the alarm is set when nothing was written.
+  auto key = openKey(hives_, Access::ReadWrite);
+  if (!key) return failed;
+  // Each write goes through at once; the first failure ends the save.
+  const bool written = key->writeInteger(kFlagName, autoRun ? 1 : 0) &&
+                       key->writeString(setMarkName(slot), kSetMark) &&
+                       key->writeString(fieldName(slot, SlotField::Date), fields.date.toStdString()) &&
+                       key->writeString(fieldName(slot, SlotField::Time), fields.time.toStdString()) &&
+                       key->writeInteger(fieldName(slot, SlotField::Action), fields.action) &&
+                       key->writeString(fieldName(slot, SlotField::Tip), fields.tip.toStdString()) &&
+                       key->writeString(fieldName(slot, SlotField::Path), fields.path.toStdString());
+  key->close();
+  if (!written) return failed;
+
+  SaveOutcome outcome;
+  if (autoRun) {
+    outcome.autostart =
+        autostart_.enable(kRunValue, executablePath_, {kAutostartEntry, kAutostartName, executablePath_});
+  } else {
+    outcome.autostart = autostart_.disable(kRunValue, platform::RunValueRemoval::Delete, kAutostartEntry);
+  }
+  return outcome;
+}
+
+bool AlarmStore::disable(int slot) {
+  if (!isSlotNumber(slot)) return false;
+  auto key = openKey(hives_, Access::ReadWrite);
+  if (!key) return false;
+  deleteSlot(*key, slot);
+  return true;
+}
+
+SlotCheck AlarmStore::fireIfDue(int slot, const QDateTime& now, const std::function<void(const FiredAlarm&)>& start) {
+  if (!isSlotNumber(slot)) return SlotCheck::NotDue;
+  auto key = openKey(hives_, Access::ReadWrite);
+  if (!key) return SlotCheck::KeyUnavailable;
+
+  // The date first, the time only on the right day, as the due test reads them.
+  const auto date = readText(*key, fieldName(slot, SlotField::Date));
+  if (date.wrongType()) return SlotCheck::WrongType;
+  if (!date.value || !DueTest::isToday(*date.value, now)) return SlotCheck::NotDue;
+  const auto time = readText(*key, fieldName(slot, SlotField::Time));
+  if (time.wrongType()) return SlotCheck::WrongType;
+  if (!time.value || !DueTest::isThisMinute(*time.value, now)) return SlotCheck::NotDue;
+  const auto code = readNumber(*key, fieldName(slot, SlotField::Action));
+  if (code.wrongType()) return SlotCheck::WrongType;
+  if (!code.value) return SlotCheck::NotDue;
+
+  // Everything the action needs is read before it starts, so a value of
+  // another type stops the tick before anything has happened.
+  FiredAlarm fired{slot, *code.value, std::nullopt, std::nullopt};
+  const auto action = fired.action();
+  const bool needsTip = action == AlarmAction::Remind;
+  const bool needsPath = action == AlarmAction::Remind || action == AlarmAction::RunProgram;
+  if (needsTip) {
+    const auto tip = readText(*key, fieldName(slot, SlotField::Tip));
+    if (tip.wrongType()) return SlotCheck::WrongType;
+    fired.tip = tip.value;
+  }
+  if (needsPath) {
+    const auto path = readText(*key, fieldName(slot, SlotField::Path));
+    if (path.wrongType()) return SlotCheck::WrongType;
+    fired.path = path.value;
+  }
+
+  if (action && start) start(fired);
+  deleteSlot(*key, slot);
+  return SlotCheck::Fired;
+}
+
+}  // namespace langyu::tocsin
