@@ -1,0 +1,48 @@
+#pragma once
+// The three check timers of the editor, without the timers: which slots are
+// armed, and what one tick of a slot's timer decides.
+//
+// The editor wires Timer1, Timer2 and Timer3 (intervalMs(1) … intervalMs(3))
+// to tick(1) … tick(3) and keeps each QTimer running exactly while
+// isArmed(slot); starting a timer that runs already must not restart it.
+//   - desk icon window activated: armSetSlots()
+//   - 确定 saved slot N: arm(N);  停用 with the key opened: disarm(N)
+//   - a tick that fires a slot disarms it; the others keep running.
+// A slot whose minute passed while the program was not running stays set and
+// never fires: there is no catching up.
+
+#include <array>
+#include <functional>
+
+#include "AlarmStore.h"
+#include "platform/TimeSource.h"
+
+namespace langyu::tocsin {
+
+class AlarmScheduler {
+ public:
+  AlarmScheduler(AlarmStore& store, const platform::TimeSource& time);
+
+  // 3000, 5000 and 7000 ms for slots 1, 2 and 3: a minute holds at least
+  // eight ticks of each, so a slot fires within seconds of its minute's start.
+  static int intervalMs(int slot);
+
+  void arm(int slot);
+  void disarm(int slot);
+  bool isArmed(int slot) const;
+
+  // Arms every slot the store holds as set (mtN exists); leaves the others as they are.
+  void armSetSlots();
+
+  // One tick of slot N's timer: nothing when the slot is not armed; otherwise
+  // the store's check at the present time. `start` runs the fired action
+  // (before the slot's values are deleted); a fired slot is disarmed.
+  SlotCheck tick(int slot, const std::function<void(const FiredAlarm&)>& start);
+
+ private:
+  AlarmStore& store_;
+  const platform::TimeSource& time_;
+  std::array<bool, kSlotCount> armed_{};
+};
+
+}  // namespace langyu::tocsin
