@@ -4,6 +4,7 @@
 //   --hold-guard <folder> <name>          take the guard, print "held" or "busy", then wait to be killed
 //   --append-log <path> <word> <count>    append <count> lines to a request log
 //   --capture-desktop <png>               capture the desktop of $DISPLAY into a PNG file
+//   --print-environment <name>            print the variable as the test environment left it
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/InstanceGuard.h"
@@ -42,6 +44,12 @@ int captureDesktop(int argc, char** argv, const std::string& out) {
   return !image.isNull() && image.save(QString::fromStdString(out)) ? 0 : 1;
 }
 
+int printEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  std::printf("%s\n", value ? value : "(unset)");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +57,7 @@ int main(int argc, char** argv) {
   if (mode == "--hold-guard" && argc == 4) return holdGuard(argv[2], argv[3]);
   if (mode == "--append-log" && argc == 5) return appendLog(argv[2], argv[3], std::stoi(argv[4]));
   if (mode == "--capture-desktop" && argc == 3) return captureDesktop(1, argv, argv[2]);
+  if (mode == "--print-environment" && argc == 3) return printEnvironment(argv[2]);
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
