@@ -111,6 +111,17 @@ TEST_F(TForm10Test, LitIconsSendTheirRequests) {
   EXPECT_TRUE(form_.isVisible());  // an accepted request leaves the window open
 }
 
+// The second press of a double click is no click of its own.
+TEST_F(TForm10Test, ADoubleClickOnALitIconSendsItsRequestsOnce) {
+  for (const IconCase& icon : kIcons) {
+    session_.calls.clear();
+    moveOver(icon.normal);
+    QTest::mouseDClick(&form_, Qt::LeftButton, {}, centreOf(icon.lit));
+    ASSERT_TRUE(session_.settle());
+    EXPECT_EQ(session_.calls, icon.requests) << placeOf(icon.lit).picture;
+  }
+}
+
 // The privilege's answer may take its time: meanwhile the window follows the
 // pointer, and a click on another icon waits for the sequence before it.
 TEST_F(TForm10Test, TheWindowRespondsWhileThePrivilegeIsAsked) {
@@ -149,6 +160,14 @@ TEST_F(TForm10Test, NormalCancelClosesNothing) {
     QCoreApplication::sendEvent(cancel, &event);
   }
   EXPECT_TRUE(form_.isVisible());
+}
+
+TEST_F(TForm10Test, ADoubleClickOnTheLogoCountsOnce) {
+  for (int i = 0; i < 9; ++i) QTest::mouseDClick(&form_, Qt::LeftButton, {}, centreOf(C::Image11));
+  for (int i = 0; i < 8; ++i) clickOn(C::Image11);
+  EXPECT_FALSE(visible(C::Image10));
+  clickOn(C::Image11);
+  EXPECT_TRUE(visible(C::Image10));
 }
 
 TEST_F(TForm10Test, EighteenthLogoClickSinceActivationShowsTheBanner) {
