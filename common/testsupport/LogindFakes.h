@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ class HeldLogindBus final : public platform::LogindBus {
   // Delivers the oldest question's answer, as the event loop would; nothing
   // stands for a failed call. No answer reaches a context that is gone.
   void answer(std::optional<QString> answer) {
+    if (unanswered_.empty()) throw std::logic_error("the bus was asked nothing");
     Question question = std::move(unanswered_.front());
     unanswered_.pop_front();
     if (question.context) question.answered(std::move(answer));
