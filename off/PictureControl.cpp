@@ -34,8 +34,12 @@ void PictureControl::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftPressed_ = true;
 }
 
-// The second press of a double click counts as a press of its own.
-void PictureControl::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+// The second press of a double click is no click of its own: the control
+// holds the mouse until its release, which is reported, but it sends no click.
+void PictureControl::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  leftPressed_ = false;
+}
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();

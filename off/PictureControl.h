@@ -2,9 +2,10 @@
 // One picture control of the dialog: shows its picture at its natural size
 // from the top-left corner, over nothing (a control without a picture is an
 // invisible hot area). It reports mouse moves (with or without a button down),
-// clicks (left button pressed and released over it) and the release of any
-// button that was pressed on it, wherever the pointer is by then: the control
-// holds the mouse from press to release.
+// clicks (left button pressed and released over it; the second press of a
+// double click makes none) and the release of any button that was pressed on
+// it, wherever the pointer is by then: the control holds the mouse from press
+// to release.
 
 #include <QImage>
 #include <QWidget>

@@ -6,11 +6,20 @@
 //   power-off.
 // - restart: the privileged reboot.
 //
-// The privileged sequence takes the shut-down privilege and then makes the
-// request. A refused privilege asks for the end of the program and the request
-// is still made; a refused request asks for the end as well. Asking for the
-// end only posts the wish: the action runs to its last step first.
+// The privileged sequence (shutdownWithPrivilege) takes the shut-down
+// privilege and then makes the request. A refused privilege asks for the end
+// of the program and the request is still made; a refused request asks for
+// the end as well. Asking for the end only posts the wish: the action runs to
+// its last step first.
+//
+// The privilege's answer comes later from the event loop, so the window stays
+// responsive meanwhile. Requests keep their order all the same: an action
+// started while another waits for that answer runs after it, as the handlers
+// of a window run one after the other.
 
+#include <QObject>
+
+#include <deque>
 #include <functional>
 
 #include "platform/SessionControl.h"
@@ -30,8 +39,17 @@ class SessionActions {
   void shutdownWithPrivilege(ExitMode mode);
 
  private:
+  enum class Step { LogOffForced, ShutDown, TakePrivilege, PowerOff, Reboot };
+
+  void run(std::initializer_list<Step> steps);
+  void runWaitingSteps();
+  void request(Step step);
+
   platform::SessionControl& session_;
   std::function<void()> askForEnd_;
+  std::deque<Step> waitingSteps_;
+  bool awaitingPrivilege_ = false;
+  QObject answers_;  // receives the privilege answers; none arrives once we are gone
 };
 
 }  // namespace langyu::off

@@ -1,15 +1,14 @@
 // OFF: the shut-down dialog. Takes no arguments, keeps no settings; its only
 // effects are the log-off, shut-down and restart requests it sends.
 
-#include <QApplication>
-
 #include "TForm10.h"
+#include "app/SuiteApplication.h"
 #include "platform/Paths.h"
 #include "platform/SessionControl.h"
 #include "switches/TestSwitches.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  langyu::app::SuiteApplication app(argc, argv, QStringLiteral("OFF"));
   const auto session = langyu::platform::makeSessionControl(langyu::TestSwitches::fromEnvironment());
   langyu::off::TForm10 form10(*session, langyu::platform::programFolder(), [] { QCoreApplication::exit(0); });
   form10.show();

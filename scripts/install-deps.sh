@@ -21,6 +21,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick trayer xcompmgr pulseaudio pulseaudio-utils sox libsox-fmt-mp3
+  dbus-daemon
 )
 
 missing=()

@@ -1,13 +1,8 @@
 // Clock: the hub of the suite. One copy per user session; the control panel
 // Form1 is the process, hidden, with the faces, the tray icon and the menu.
 
-#include <QApplication>
-#include <QFont>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include "DeferredAudioPlayer.h"
 #include "FaceWindow.h"
@@ -15,6 +10,7 @@
 #include "QtPanelDialogs.h"
 #include "TalkingClock.h"
 #include "TrayIconText.h"
+#include "app/SuiteApplication.h"
 #include "platform/Autostart.h"
 #include "platform/DesktopCommands.h"
 #include "platform/InstanceGuard.h"
@@ -25,35 +21,12 @@
 #include "platform/TimeSource.h"
 
 namespace {
-
 using namespace langyu;
-
-// The typefaces the windows name, mapped to installed CJK families so that
-// they stay distinct.
-void mapChineseFonts() {
-  QFont::insertSubstitution(QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC"));
-  QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
-  QFont::insertSubstitution(QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN"));
-}
-
-// Standard buttons and dialogs speak Chinese.
-void installChineseTranslations(QApplication& app) {
-  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-  auto* translator = new QTranslator(&app);
-  if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(translator);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("朗屿时钟"));
+  app::SuiteApplication app(argc, argv, QStringLiteral("朗屿时钟"));
   QApplication::setQuitOnLastWindowClosed(false);
-  mapChineseFonts();
-  QApplication::setFont(QFont(QStringLiteral("黑体"), 9));
-  installChineseTranslations(app);
 
   const platform::InstanceGuard guard = platform::InstanceGuard::tryAcquire("Clock");
   if (guard.status() == platform::InstanceGuard::Status::AlreadyRunning) {

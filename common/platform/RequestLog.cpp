@@ -9,6 +9,18 @@
 #include "platform/TimeSource.h"
 
 namespace langyu::platform {
+namespace {
+
+// One write() per line: with O_APPEND the kernel places it whole at the end.
+bool writeWhole(int fd, const std::string& line) {
+  ssize_t written;
+  do {
+    written = ::write(fd, line.data(), line.size());
+  } while (written < 0 && errno == EINTR);
+  return written == static_cast<ssize_t>(line.size());
+}
+
+}  // namespace
 
 RequestLog::RequestLog(std::string path) : RequestLog(std::move(path), processTime()) {}
 
@@ -24,6 +36,8 @@ bool RequestLog::append(std::string_view word, std::string_view details) const {
   }
   line += '\n';
 
+  if (path_.empty()) return writeWhole(STDERR_FILENO, line);
+
   const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) {
     std::error_code ignored;
@@ -31,13 +45,9 @@ bool RequestLog::append(std::string_view word, std::string_view details) const {
   }
   const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  // One write() per line: with O_APPEND the kernel places it whole at the end.
-  ssize_t written;
-  do {
-    written = ::write(fd, line.data(), line.size());
-  } while (written < 0 && errno == EINTR);
+  const bool written = writeWhole(fd, line);
   ::close(fd);
-  return written == static_cast<ssize_t>(line.size());
+  return written;
 }
 
 std::string singleLine(std::string_view text) {

@@ -23,7 +23,8 @@ class TimeSource;
 
 class RequestLog {
  public:
-  // `time` must outlive the log (the process clock does).
+  // An empty `path` writes the lines to standard error. `time` must outlive
+  // the log (the process clock does).
   explicit RequestLog(std::string path);
   RequestLog(std::string path, const TimeSource& time);
 

@@ -1,13 +1,10 @@
 #include "platform/SessionControl.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusReply>
+#include <QObject>
 
 #include <cstdlib>
 
 #include "platform/RequestLog.h"
-#include "platform/Spawn.h"
 #include "platform/TimeSource.h"
 
 namespace langyu::platform {
@@ -31,52 +28,59 @@ bool RecordingSessionControl::requestShutdown() { return record("shutdown", answ
 bool RecordingSessionControl::requestPowerOff() { return record("poweroff", answer_ == PrivilegeAnswer::Grant); }
 bool RecordingSessionControl::requestReboot() { return record("reboot", answer_ == PrivilegeAnswer::Grant); }
 
-bool RecordingSessionControl::enableShutdownPrivilege() {
+// Known at once, answered like the bus: from the event loop.
+void RecordingSessionControl::enableShutdownPrivilege(QObject& context, PrivilegeAnswered answered) {
   const bool granted = answer_ == PrivilegeAnswer::Grant;
   RequestLog(logPath_, time_).append("privilege", granted ? "granted" : "denied");
-  return granted;
+  QMetaObject::invokeMethod(
+      &context, [answered = std::move(answered), granted] { answered(granted); }, Qt::QueuedConnection);
 }
 
 // ---- systemd-logind ----
 
 namespace {
 
-bool startTool(const std::vector<std::string>& argv) {
-  const std::optional<std::string> program = findProgram(argv.front());
-  return program && spawnProcess(*program, argv).started();
+bool allows(const std::optional<QString>& answer) {
+  return answer && (*answer == QLatin1String("yes") || *answer == QLatin1String("challenge"));
 }
-
-// logind's answer to one of its Can… questions, empty without a system bus.
-QString askLogind(const char* question) {
-  QDBusConnection bus = QDBusConnection::systemBus();
-  if (!bus.isConnected()) return {};
-  const QDBusMessage call =
-      QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                                     QStringLiteral("org.freedesktop.login1.Manager"), QString::fromLatin1(question));
-  const QDBusReply<QString> reply = bus.call(call, QDBus::Block, 5000);
-  return reply.isValid() ? reply.value() : QString();
-}
-
-bool allows(const QString& answer) { return answer == QLatin1String("yes") || answer == QLatin1String("challenge"); }
 
 }  // namespace
 
+LogindSessionControl::LogindSessionControl(std::unique_ptr<Launcher> launcher, std::unique_ptr<LogindBus> bus,
+                                           std::string sessionId)
+    : launcher_(std::move(launcher)), bus_(std::move(bus)), sessionId_(std::move(sessionId)) {}
+
+bool LogindSessionControl::startTool(const Argv& argv) {
+  return launcher_->start(argv, WindowState::Normal).started;
+}
+
 bool LogindSessionControl::requestLogoffForced() {
-  const char* id = std::getenv("XDG_SESSION_ID");
-  return startTool({"loginctl", "terminate-session", id && *id ? id : "auto"});
+  return startTool({"loginctl", "terminate-session", sessionId_.empty() ? "auto" : sessionId_});
 }
 
 bool LogindSessionControl::requestShutdown() { return startTool({"systemctl", "poweroff"}); }
 bool LogindSessionControl::requestPowerOff() { return startTool({"systemctl", "poweroff"}); }
 bool LogindSessionControl::requestReboot() { return startTool({"systemctl", "reboot"}); }
 
-bool LogindSessionControl::enableShutdownPrivilege() {
-  return allows(askLogind("CanPowerOff")) || allows(askLogind("CanReboot"));
+void LogindSessionControl::enableShutdownPrivilege(QObject& context, PrivilegeAnswered answered) {
+  // The second question only when the first does not already allow it; both
+  // answers arrive on the context's thread, so `context` is alive in them.
+  bus_->ask(QStringLiteral("CanPowerOff"), context,
+            [this, &context, answered = std::move(answered)](const std::optional<QString>& powerOff) {
+              if (allows(powerOff)) {
+                answered(true);
+                return;
+              }
+              bus_->ask(QStringLiteral("CanReboot"), context,
+                        [answered](const std::optional<QString>& reboot) { answered(allows(reboot)); });
+            });
 }
 
 std::unique_ptr<SessionControl> makeSessionControl(const TestSwitches& switches) {
   if (switches.sessionLog) return std::make_unique<RecordingSessionControl>(*switches.sessionLog);
-  return std::make_unique<LogindSessionControl>();
+  const char* session = std::getenv("XDG_SESSION_ID");
+  return std::make_unique<LogindSessionControl>(makeLauncher(switches), std::make_unique<SystemLogindBus>(),
+                                                session ? session : "");
 }
 
 }  // namespace langyu::platform

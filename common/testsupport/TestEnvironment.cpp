@@ -1,8 +1,9 @@
 // Linked into every test program: before any test runs, requests to end the
 // session are only recorded, the registry and the "Windows folder" are the
 // build's own, and windows draw off screen unless a test starts a display.
-// Values already in the environment win, so a runner can redirect them; the
-// programs that tests start inherit them.
+// Values already in the environment win, so a runner can redirect them; an
+// empty value is no value and is replaced. The programs that tests start
+// inherit them.
 #include <stdlib.h>
 
 #include <fstream>
@@ -22,20 +23,25 @@ constexpr const char* kLeakSuppressions =
     "leak:_dl_init\n";
 #endif
 
+void setUnlessGiven(const char* name, const std::string& value) {
+  const char* given = ::getenv(name);
+  if (!given || !*given) ::setenv(name, value.c_str(), 1);
+}
+
 struct TestEnvironment {
   TestEnvironment() {
     const std::string logs = LANGYU_TEST_LOG_DIR;
-    ::setenv("LANGYU_SESSION_LOG", (logs + "/session.log").c_str(), 0);
-    ::setenv("LANGYU_REGISTRY_DIR", (logs + "/registry").c_str(), 0);
-    ::setenv("LANGYU_SYSTEM_DIR", (logs + "/system").c_str(), 0);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("QT_MEDIA_BACKEND", "gstreamer", 0);
+    setUnlessGiven("LANGYU_SESSION_LOG", logs + "/session.log");
+    setUnlessGiven("LANGYU_REGISTRY_DIR", logs + "/registry");
+    setUnlessGiven("LANGYU_SYSTEM_DIR", logs + "/system");
+    setUnlessGiven("QT_QPA_PLATFORM", "offscreen");
+    setUnlessGiven("QT_MEDIA_BACKEND", "gstreamer");
 #ifdef LANGYU_SANITIZE_TESTS
     // The sanitizer builds of the programs that tests start read these.
     const std::string suppressions = logs + "/lsan.supp";
     std::ofstream(suppressions) << kLeakSuppressions;
-    ::setenv("ASAN_OPTIONS", "fast_unwind_on_malloc=0", 0);
-    ::setenv("LSAN_OPTIONS", ("suppressions=" + suppressions + ":print_suppressions=0").c_str(), 0);
+    setUnlessGiven("ASAN_OPTIONS", "fast_unwind_on_malloc=0");
+    setUnlessGiven("LSAN_OPTIONS", "suppressions=" + suppressions + ":print_suppressions=0");
 #endif
   }
 };

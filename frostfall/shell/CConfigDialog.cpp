@@ -48,11 +48,6 @@ QGroupBox* group(const QString& title, const std::vector<std::pair<QString, QWid
 
 }  // namespace
 
-void installFontSubstitutions() {
-  QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
-  QFont::insertSubstitution(QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC"));
-}
-
 std::optional<std::uint32_t> pickColourWithDialog(std::uint32_t current, QWidget* parent) {
   const QColor initial(static_cast<int>(current & 0xFF), static_cast<int>((current >> 8) & 0xFF),
                        static_cast<int>((current >> 16) & 0xFF));
@@ -66,7 +61,6 @@ CConfigDialog::CConfigDialog(const SettingsStore& store, QString bannerPath, Col
     : QDialog(parent), store_(store), chooser_(chooser ? std::move(chooser) : ColourChooser(pickColourWithDialog)) {
   setObjectName(QStringLiteral("dialog2003"));
   setWindowTitle(QStringLiteral("Kelvar Frostfall 设置  "));
-  installFontSubstitutions();
   setFont(QFont(QStringLiteral("宋体"), 9));
   buildControls(bannerPath);
   const QSize units = dialogUnits(font(), 347, 210);

@@ -48,9 +48,6 @@ class CConfigDialog : public QDialog {
   FrostSettings settings_;
 };
 
-// The Chinese font families the dialog names, mapped to installed faces.
-void installFontSubstitutions();
-
 // The colour picker of the platform (QColorDialog).
 std::optional<std::uint32_t> pickColourWithDialog(std::uint32_t current, QWidget* parent);
 

@@ -6,8 +6,6 @@
 //   Frostfall.scr /a            nothing to do here: ends with success
 // Any other letter ends at once with exit code -1.
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QWindow>
 
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SuiteApplication.h"
 #include "platform/Paths.h"
 #include "shell/CConfigDialog.h"
 #include "shell/CommandLine.h"
@@ -25,8 +24,10 @@ namespace {
 
 using namespace langyu::frostfall;
 
+const QString kApplicationName = QStringLiteral("Frostfall");
+
 int runDialog(int argc, char** argv, unsigned long parentWindow) {
-  QApplication app(argc, argv);
+  langyu::app::SuiteApplication app(argc, argv, kApplicationName);
   const SettingsStore store;
   const QString banner = QString::fromStdString(langyu::platform::programFolder() + "/frostfall/banner.bmp");
   CConfigDialog dialog(store, banner);
@@ -40,8 +41,9 @@ int runDialog(int argc, char** argv, unsigned long parentWindow) {
   return 0;
 }
 
+// The saver draws through X itself: no Qt windows, so the light start.
 int runSaver(int argc, char** argv, const SaverCommand& command) {
-  QCoreApplication app(argc, argv);
+  langyu::app::SuiteCoreApplication app(argc, argv, kApplicationName);
   FrostSettings settings;
   SettingsStore().load(settings);
   SaverRun run(command, settings);

@@ -2,8 +2,12 @@
 // loading, "确定", "取消" and the colour picker.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,6 +133,27 @@ TEST_F(ConfigDialogTest, ACancelledPickerKeepsTheColour) {
   const SettingsStore store(locations());
   CConfigDialog dialog(store, "", [](std::uint32_t, QWidget*) { return std::optional<std::uint32_t>(); });
   button(dialog, 1004)->click();
+  EXPECT_EQ(dialog.settings().colour(), 0x00FFFFFFu);
+}
+
+// "改变" opens the platform's colour picker, which speaks Chinese like the
+// rest of the dialog. The picker is read and cancelled from inside its own loop.
+TEST_F(ConfigDialogTest, ThePlatformsColourPickerSpeaksChinese) {
+  const SettingsStore store(locations());
+  CConfigDialog dialog(store, "");
+  QString title;
+  QStringList buttons;
+  QTimer::singleShot(0, [&] {
+    auto* picker = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(picker, nullptr);
+    title = picker->windowTitle();
+    for (const QAbstractButton* b : picker->findChild<QDialogButtonBox*>()->buttons()) buttons << b->text();
+    picker->reject();
+  });
+  button(dialog, 1004)->click();
+  EXPECT_EQ(title, QString("选择颜色"));
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"取消", "确定"}));
   EXPECT_EQ(dialog.settings().colour(), 0x00FFFFFFu);
 }
 

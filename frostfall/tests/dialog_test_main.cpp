@@ -1,11 +1,12 @@
-// The dialog's tests run inside a QApplication on the off-screen platform.
+// The dialog's tests run on the off-screen platform inside the application
+// Frostfall's dialog mode makes.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "app/SuiteApplication.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
+  langyu::app::SuiteApplication app(argc, argv, QStringLiteral("Frostfall"));
   return RUN_ALL_TESTS();
 }

@@ -1,7 +1,11 @@
 // The request sequences of the three actions, with every answer the session
-// can give: "END" marks where the program asked for its end.
+// can give: "END" marks where the program asked for its end. The privilege's
+// answer comes from the event loop; sequences keep their order all the same.
 
 #include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <sstream>
@@ -9,6 +13,7 @@
 #include "ScriptedSession.h"
 #include "SessionActions.h"
 #include "platform/SessionControl.h"
+#include "testsupport/LogindFakes.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::off {
@@ -49,8 +54,62 @@ TEST(SessionActions, RequestsInOrderWithTheirFailureRules) {
     session.requestAnswer = c.requestsAccepted;
     SessionActions actions(session, [&] { session.askForEnd(); });
     c.action(actions);
+    ASSERT_TRUE(session.settle()) << c.name;
     EXPECT_EQ(session.calls, c.expected) << c.name;
   }
+}
+
+// While the privilege's answer is outstanding the thread goes on with other
+// work; an action started meanwhile follows the one that waits.
+TEST(SessionActions, WhileThePrivilegeIsAskedTheThreadRunsOnAndLaterActionsWait) {
+  testing::ScriptedSession session;
+  session.holdPrivilegeAnswers = true;
+  SessionActions actions(session, [&] { session.askForEnd(); });
+  actions.shutDown();
+  actions.logOff();
+  actions.restart();
+  bool otherWorkDone = false;
+  QTimer::singleShot(0, [&] { otherWorkDone = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return otherWorkDone; }));
+  EXPECT_EQ(session.calls, (Calls{"shutdown", "privilege"}));
+  session.releasePrivilegeAnswers();
+  ASSERT_TRUE(session.settle());
+  EXPECT_EQ(session.calls, (Calls{"shutdown", "privilege", "poweroff", "logoff-force", "privilege", "reboot"}));
+}
+
+TEST(SessionActions, AnAnswerAfterTheWindowIsGoneIsDropped) {
+  testing::ScriptedSession session;
+  {
+    SessionActions actions(session, [&] { session.askForEnd(); });
+    actions.restart();
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(session.calls, Calls{"privilege"});
+}
+
+// The same order through the logind backend with a bus that answers late:
+// one tool start or bus question per line.
+TEST(SessionActions, ThroughLogindWithASlowBusTheOrderStays) {
+  langyu::testing::Journal journal;
+  auto launcher = std::make_unique<langyu::testing::JournalLauncher>(journal);
+  auto bus = std::make_unique<langyu::testing::HeldLogindBus>(journal);
+  langyu::testing::HeldLogindBus& slowBus = *bus;
+  platform::LogindSessionControl session(std::move(launcher), std::move(bus), "7");
+  int endRequests = 0;
+  SessionActions actions(session, [&] { ++endRequests; });
+
+  actions.shutDown();
+  actions.logOff();
+  bool otherWorkDone = false;
+  QTimer::singleShot(0, [&] { otherWorkDone = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return otherWorkDone; }));
+  EXPECT_EQ(journal, (langyu::testing::Journal{"start systemctl poweroff", "ask CanPowerOff"}));
+
+  slowBus.answer("no");
+  slowBus.answer("challenge");
+  EXPECT_EQ(journal, (langyu::testing::Journal{"start systemctl poweroff", "ask CanPowerOff", "ask CanReboot",
+                                               "start systemctl poweroff", "start loginctl terminate-session 7"}));
+  EXPECT_EQ(endRequests, 0);
 }
 
 // The same through the recording backend the programs use under test: the
@@ -63,7 +122,7 @@ TEST(SessionActions, DeniedAccountLeavesTheseLines) {
   actions.logOff();
   EXPECT_EQ(endRequests, 0);
   actions.shutDown();
-  EXPECT_EQ(endRequests, 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return endRequests == 2; }));
   std::vector<std::string> words;
   std::istringstream log(langyu::testing::TempDir::read(dir.file("session.log")));
   for (std::string date, time, word, rest; log >> date >> time >> word && std::getline(log, rest);) {

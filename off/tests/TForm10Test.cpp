@@ -88,19 +88,53 @@ TEST_F(TForm10Test, PointerLightsWhatItCrosses) {
   EXPECT_EQ(lit(), std::vector<C>{});
 }
 
+struct IconCase {
+  C normal;
+  C lit;
+  std::vector<std::string> requests;
+};
+
+const IconCase kIcons[] = {
+    {C::Image4, C::Image7, {"logoff-force"}},
+    {C::Image5, C::Image8, {"shutdown", "privilege", "poweroff"}},
+    {C::Image6, C::Image9, {"privilege", "reboot"}},
+};
+
 TEST_F(TForm10Test, LitIconsSendTheirRequests) {
-  moveOver(C::Image4);
-  clickOn(C::Image7);
-  EXPECT_EQ(session_.calls, std::vector<std::string>{"logoff-force"});
-  session_.calls.clear();
+  for (const IconCase& icon : kIcons) {
+    session_.calls.clear();
+    moveOver(icon.normal);
+    clickOn(icon.lit);
+    ASSERT_TRUE(session_.settle());
+    EXPECT_EQ(session_.calls, icon.requests) << placeOf(icon.lit).picture;
+  }
+  EXPECT_TRUE(form_.isVisible());  // an accepted request leaves the window open
+}
+
+// The second press of a double click is no click of its own.
+TEST_F(TForm10Test, ADoubleClickOnALitIconSendsItsRequestsOnce) {
+  for (const IconCase& icon : kIcons) {
+    session_.calls.clear();
+    moveOver(icon.normal);
+    QTest::mouseDClick(&form_, Qt::LeftButton, {}, centreOf(icon.lit));
+    ASSERT_TRUE(session_.settle());
+    EXPECT_EQ(session_.calls, icon.requests) << placeOf(icon.lit).picture;
+  }
+}
+
+// The privilege's answer may take its time: meanwhile the window follows the
+// pointer, and a click on another icon waits for the sequence before it.
+TEST_F(TForm10Test, TheWindowRespondsWhileThePrivilegeIsAsked) {
+  session_.holdPrivilegeAnswers = true;
   moveOver(C::Image5);
   clickOn(C::Image8);
-  EXPECT_EQ(session_.calls, (std::vector<std::string>{"shutdown", "privilege", "poweroff"}));
-  session_.calls.clear();
   moveOver(C::Image6);
+  EXPECT_EQ(lit(), std::vector<C>{C::Image9});
   clickOn(C::Image9);
-  EXPECT_EQ(session_.calls, (std::vector<std::string>{"privilege", "reboot"}));
-  EXPECT_TRUE(form_.isVisible());  // an accepted request leaves the window open
+  EXPECT_EQ(session_.calls, (std::vector<std::string>{"shutdown", "privilege"}));
+  session_.releasePrivilegeAnswers();
+  ASSERT_TRUE(session_.settle());
+  EXPECT_EQ(session_.calls, (std::vector<std::string>{"shutdown", "privilege", "poweroff", "privilege", "reboot"}));
 }
 
 TEST_F(TForm10Test, ReleaseOfAButtonPressedOnTheLitCancelClosesEvenOutside) {
@@ -126,6 +160,14 @@ TEST_F(TForm10Test, NormalCancelClosesNothing) {
     QCoreApplication::sendEvent(cancel, &event);
   }
   EXPECT_TRUE(form_.isVisible());
+}
+
+TEST_F(TForm10Test, ADoubleClickOnTheLogoCountsOnce) {
+  for (int i = 0; i < 9; ++i) QTest::mouseDClick(&form_, Qt::LeftButton, {}, centreOf(C::Image11));
+  for (int i = 0; i < 8; ++i) clickOn(C::Image11);
+  EXPECT_FALSE(visible(C::Image10));
+  clickOn(C::Image11);
+  EXPECT_TRUE(visible(C::Image10));
 }
 
 TEST_F(TForm10Test, EighteenthLogoClickSinceActivationShowsTheBanner) {

@@ -267,6 +267,30 @@ TEST(Frostfall, TheSettingsDialogWritesTheStore) {
   EXPECT_EQ(storedSetting(folder, "R"), "255");
 }
 
+// The colour picker behind "改变" is Qt's own dialog: it speaks Chinese too.
+TEST(Frostfall, TheColourPickerSpeaksChinese) {
+  VirtualDisplay display;
+  ProgramFolder folder;
+  WindowInspector inspector(display);
+  RunningProgram dialog(folder, display, kSaver, {"/c"});
+  ASSERT_TRUE(waitForMapped(inspector, "Kelvar Frostfall 设置  ")) << dialog.output();
+  Desktop desktop(display);
+  // From the flake count past flake size and wind strength to "改变".
+  for (int i = 0; i < 3; ++i) desktop.key("Tab");
+  desktop.key("space");
+  ASSERT_TRUE(waitForMapped(inspector, "选择颜色")) << dialog.output();
+  desktop.screenshot("frostfall-colour-picker");
+  EXPECT_FALSE(inspector.findByTitle("Select Color"));
+  desktop.key("Escape");
+  ASSERT_TRUE(waitUntil([&] {
+    const auto picker = inspector.findByTitle("选择颜色");
+    return !picker || !picker->mapped;
+  }));
+  desktop.key("Escape");
+  ASSERT_TRUE(dialog.waitForExit(5s)) << dialog.output();
+  EXPECT_EQ(storedSetting(folder, "R"), std::nullopt);  // nothing chosen, nothing saved
+}
+
 TEST(Frostfall, OtherLettersAreRefusedAndThePasswordChangeDoesNothing) {
   VirtualDisplay display;
   ProgramFolder folder;

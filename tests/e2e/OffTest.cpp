@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <thread>
 
 #include "harness/Desktop.h"
@@ -33,6 +34,10 @@ const QRect kBanner(8, 160, 199, 31);
 const QRect kLogo(256, 0, 49, 41);
 
 QPoint onScreen(const QRect& control) { return kWindow.topLeft() + control.center(); }
+
+// Quick clicks on one spot make double clicks, which count once; clicks that
+// take turns between two spots far enough apart stay single clicks.
+QPoint logoSpot(int click) { return onScreen(kLogo) + QPoint(click % 2 == 0 ? -12 : 12, 0); }
 
 QImage part(const QImage& screen, const QRect& control) {
   return screen.copy(control.translated(kWindow.topLeft())).convertToFormat(QImage::Format_RGB32);
@@ -130,6 +135,23 @@ TEST_F(OffTest, IconsSendTheirRequestsInOrderAndTheWindowStays) {
   EXPECT_TRUE(off_.running());
 }
 
+// The second press of a double click sends nothing. The restart click after
+// it is handled after it, so once restart's lines are there, nothing more of
+// the double click can come.
+TEST_F(OffTest, ADoubleClickOnALitIconSendsOneSequence) {
+  ASSERT_TRUE(pointAndSee(kShutDownIcon, picture("shutdown-lit.bmp"), "off-double-click"));
+  desktop_.doubleClick(onScreen(kShutDownIcon));
+  ASSERT_TRUE(pointAndSee(kRestartIcon, picture("restart-lit.bmp"), "off-double-click-then-restart"));
+  desktop_.click(onScreen(kRestartIcon));
+  const auto hasReboot = [&] {
+    const auto requests = sessionRequests();
+    return std::find(requests.begin(), requests.end(), "reboot") != requests.end();
+  };
+  ASSERT_TRUE(waitUntil(hasReboot)) << off_.output();
+  EXPECT_EQ(sessionRequests(),
+            (std::vector<std::string>{"shutdown", "privilege granted", "poweroff", "privilege granted", "reboot"}));
+}
+
 TEST_F(OffTest, ReleaseAfterAPressOnTheLitCancelButtonEndsTheProgram) {
   ASSERT_TRUE(pointAndSee(kCancelButton, picture("cancel-lit.bmp"), "off-lit-cancel"));
   desktop_.press(onScreen(kCancelButton));
@@ -154,18 +176,18 @@ TEST_F(OffTest, EighteenthLogoClickSinceActivationShowsTheBanner) {
   const QImage before = part(shot("off-banner-before"), kBanner);
 
   focus(offWindow);
-  for (int i = 0; i < 17; ++i) desktop_.click(onScreen(kLogo));
+  for (int i = 0; i < 17; ++i) desktop_.click(logoSpot(i));
   focus(otherWindow->id);
   // Qt deactivates a window only when no focus came back within 400 ms; the
   // deactivation shows nowhere, so give it that time.
   std::this_thread::sleep_for(1s);
   focus(offWindow);
-  for (int i = 0; i < 17; ++i) desktop_.click(onScreen(kLogo));
+  for (int i = 0; i < 17; ++i) desktop_.click(logoSpot(i));
   // Events are handled in order: once the icon is lit, so are the clicks.
   ASSERT_TRUE(pointAndSee(kLogOffIcon, picture("logoff-lit.bmp"), "off-banner-17"));
   EXPECT_EQ(part(shot("off-banner-17"), kBanner), before);
 
-  desktop_.click(onScreen(kLogo));
+  desktop_.click(logoSpot(17));
   ASSERT_TRUE(waitUntil([&] { return part(shot("off-banner"), kBanner) != before; }, 5s));
   // The banner is warm gold where the band behind it is blue.
   const QRgb gold = part(shot("off-banner"), kBanner).pixel(4, 15);

@@ -1,11 +1,12 @@
-// Widget tests of the host run in a QApplication on the offscreen platform.
+// Widget tests of the host run on the offscreen platform inside the
+// application Clock makes.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "app/SuiteApplication.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
+  langyu::app::SuiteApplication app(argc, argv, QStringLiteral("朗屿时钟"));
   return RUN_ALL_TESTS();
 }
