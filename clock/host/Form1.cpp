@@ -106,7 +106,7 @@ void Form1::connectHandlers() {
     connect(Picture2_[i], &ColourBox::clicked, this, [this, i] { colourBoxClick(2, i); });
   }
   connect(Command9_, &QPushButton::clicked, this, [this] { Command9Click(); });
-  connect(Label14_, &QLabel::linkActivated, this, [this] { openAddress(kHomePage); });
+  connect(Label14_, &QLabel::linkActivated, this, [this] { openAddress(WebAddress::SkinDownload); });
 
   // Grey check boxes do nothing; leaving grey makes a box two-state again.
   const auto onCheck = [this](QCheckBox* box, void (Form1::*handler)(bool)) {

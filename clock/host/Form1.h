@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -29,6 +30,8 @@
 #include "HostServices.h"
 #include "HourlyChime.h"
 #include "LaunchCommands.h"
+#include "ReportRelay.h"
+#include "WebAddresses.h"
 
 class ColourBox;
 class FaceWindow;
@@ -149,8 +152,11 @@ class Form1 : public QWidget, public FaceHost {
   void Combo2Click(int index);
   void applyMenuStyle(int index);
   void run(langyu::clock::Launch id);
-  void openAddress(const QString& address);
-  void showLaunchFailure(const std::string& error);
+  void openHelpPage();
+  void openAddress(langyu::clock::WebAddress address);
+  void open(const QString& target);
+  std::function<void(const std::string&)> failureReport();
+  void showLaunchFailure(const QString& error);
 
   langyu::clock::HostServices services_;
   CIniFile ini_;
@@ -165,6 +171,7 @@ class Form1 : public QWidget, public FaceHost {
   QTimer* timer3_;
   langyu::clock::ChimeClock chime_;
   std::mt19937 random_;
+  langyu::clock::ReportRelay reports_{*this};
 
   // Controls, by their form names.
   QTabWidget* SSTab1_;

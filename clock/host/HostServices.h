@@ -67,8 +67,4 @@ struct HostServices {
   FaceFactory createFace;
 };
 
-// The addresses the help and feedback commands open.
-inline const QString kHomePage = QStringLiteral("https://clock.langyu.example/");
-inline const QString kFeedbackAddress = QStringLiteral("mailto:feedback@langyu.example");
-
 }  // namespace langyu::clock

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AutoAlphaPeriod.h"
 #include "DoubleClickActions.h"
 #include "HourlyChime.h"
@@ -10,6 +12,7 @@
 #include "MenuIconKeys.h"
 #include "SpokenTime.h"
 #include "TrayIconText.h"
+#include "WebAddresses.h"
 #include "platform/LaunchTable.h"
 
 using namespace langyu::clock;
@@ -111,6 +114,21 @@ TEST(LaunchCommands, EveryLaunchHasAnEntryInTheShippedTable) {
   }
   EXPECT_TRUE(launchCommand(Launch::L10, "", "").commandLine.endsWith(",,1 "));
   EXPECT_EQ(launchCommand(Launch::L3, "", "").commandLine, "rundll32.exe user32.dll, LockWorkStation");
+}
+
+// Each address is a named setting of the shipped launch.ini, empty as
+// delivered, and its message names it; help is a page of the program folder.
+TEST(WebAddresses, EachIsASettingOfTheShippedTableAndLeftForTheUser) {
+  const langyu::platform::LaunchTable table = langyu::platform::LaunchTable::builtIn();
+  for (WebAddress address : {WebAddress::HomePage, WebAddress::SkinDownload, WebAddress::Feedback}) {
+    const std::string name = webAddressName(address);
+    const auto& named = table.addresses();
+    EXPECT_TRUE(std::any_of(named.begin(), named.end(), [&](const auto& entry) { return entry.first == name; }))
+        << name;
+    EXPECT_FALSE(table.address(name)) << name;
+    EXPECT_TRUE(unsetWebAddressMessage(address).contains(QString::fromStdString(name) + " = ")) << name;
+  }
+  EXPECT_EQ(helpPagePath("/opt/朗屿时钟"), "/opt/朗屿时钟/data/help.htm");
 }
 
 TEST(DoubleClickActions, ThirteenItemsAndWhatEachDoes) {
