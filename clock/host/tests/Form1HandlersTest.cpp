@@ -143,6 +143,30 @@ TEST(Form1Effects, PeriodOutsideTheRangeOrNoNumberIsRefusedWithTheMessage) {
   }
 }
 
+// A period typed with blanks is stored without them: the INI file keeps the
+// blanks after "=" through later writes of the key, so one stored blank would
+// stay for good.
+TEST(Form1Effects, PeriodIsStoredWithoutTheBlanksTypedAroundIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" 5000", "autoAlphaTimer=5000\r\n"},
+      {"6000 ", "autoAlphaTimer=6000\r\n"},
+      {"\t 07000 ", "autoAlphaTimer=07000\r\n"},
+  };
+  for (const auto& [typed, line] : cases) {
+    PanelFixture f;
+    f.start();
+    f.control<QLineEdit>("Text_autoAlphaTimer")->setText(typed);
+    f.control<QPushButton>("Command4")->click();
+    const std::string file = langyu::testing::TempDir::read(f.dir.file("dist/save.ini"));
+    EXPECT_NE(file.find(std::string("\n") + line), std::string::npos) << typed << "\n" << file;
+    f.control<QPushButton>("Command3")->click();  // a later write of the key
+    EXPECT_NE(langyu::testing::TempDir::read(f.dir.file("dist/save.ini")).find("\nautoAlphaTimer=5000\r\n"),
+              std::string::npos)
+        << typed;
+    EXPECT_TRUE(f.dialogs.messages.empty()) << typed;
+  }
+}
+
 TEST(Form1Effects, MenuCommandsReachEveryFace) {
   PanelFixture f;
   f.start({{"Skin2", "peak", "1"}});

@@ -41,12 +41,17 @@ TEST(TrayIcon, FrameIsTheLastDigitOfTheSecondAndStillPictureIsTen) {
   EXPECT_EQ(trayStillIconPath(folder), "/opt/clock/Skins/Skin/10.ico");
 }
 
+// Accepted periods are stored as typed, less the blanks around them: a blank
+// stored once would stay in the file through every later write of the key.
 TEST(AutoAlphaPeriod, AcceptsFiveThousandToSixtyFiveThousandFiveHundredThirtyFive) {
-  const std::pair<const char*, bool> cases[] = {
-      {"5000", true},  {"65535", true}, {"05000", true}, {"4999", false}, {"65536", false}, {"1000", false},
-      {"", false},     {"abc", false},  {"50OO", false}, {" 6000 ", true}, {"-5000", false}, {"5000.5", true},
+  const std::pair<const char*, std::optional<QString>> cases[] = {
+      {"5000", "5000"},     {"65535", "65535"},  {"05000", "05000"},     {"4999", std::nullopt},
+      {"65536", std::nullopt}, {"1000", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt},
+      {"50OO", std::nullopt}, {"-5000", std::nullopt}, {"5000.5", "5000.5"}, {" 6000 ", "6000"},
+      {" 5000", "5000"},    {"5000\t", "5000"},  {"\t 07000  ", "07000"}, {"   ", std::nullopt},
+      {" 4999 ", std::nullopt},
   };
-  for (const auto& [text, accepted] : cases) EXPECT_EQ(isAcceptedAutoAlphaPeriod(text), accepted) << text;
+  for (const auto& [text, stored] : cases) EXPECT_EQ(autoAlphaPeriodToStore(text), stored) << text;
 }
 
 TEST(AutoAlphaPeriod, TimerPeriodFromTheStoredTextFallsBackToTheDefault) {
