@@ -132,6 +132,7 @@ void Form1::connectHandlers() {
   connect(Command2_, &QPushButton::clicked, this, [this] { Command2Click(); });
   connect(Command5_, &QPushButton::clicked, this, [this] { Command5Click(); });
   connect(Command8_, &QPushButton::clicked, this, [this] { Command8Click(); });
+  connectMediaPlayer();
   connect(Command6_, &QPushButton::clicked, this, [this] { speakNow(0); });
   connect(Command7_, &QPushButton::clicked, this, [this] { speakNow(1); });
 

@@ -135,6 +135,7 @@ class Form1 : public QWidget, public FaceHost {
   void Command2Click();
   void Command5Click();
   void Command8Click();
+  void connectMediaPlayer();
   void speakNow(int style);
 
   // Form1Skins.cpp
@@ -170,6 +171,7 @@ class Form1 : public QWidget, public FaceHost {
   QTimer* timer2_;
   QTimer* timer3_;
   langyu::clock::ChimeClock chime_;
+  bool auditioning_ = false;  // the sound playing was started by "试听"
   std::mt19937 random_;
   langyu::clock::ReportRelay reports_{*this};
 

@@ -28,7 +28,8 @@ class PanelDialogs {
  public:
   virtual ~PanelDialogs() = default;
 
-  // A message box with one OK button.
+  // A message box with one OK button. While a box with the same text and
+  // title is open, it is brought to the front instead of opening another.
   virtual void showMessage(const QString& text, const QString& title) = 0;
 
   enum class FileChoice { Chosen, Cancelled, Failed };

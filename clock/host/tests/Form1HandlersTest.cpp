@@ -279,6 +279,40 @@ TEST(Form1Chime, ButtonsPlayStopAndSpeak) {
   EXPECT_EQ(f.announcer.styles, (std::vector<int>{1, 0, 1}));
 }
 
+// "试听" on a text that is no playable sound says so in one fixed message,
+// at once when the player cannot start, later when it fails while decoding;
+// a chime that fails stays silent.
+TEST(Form1Chime, ListenToASoundThatCannotBePlayedSaysSo) {
+  const QString cannotPlay = QStringLiteral("无法播放这个声音文件，请用“浏览”重新选择。");
+  PanelFixture f;
+  f.start({{"Settings", "soundFile", "/music/钟.wav"}, {"Settings", "soundSex", "3"}});
+  const auto listen = [&] { f.control<QPushButton>("Command5")->click(); };
+  using End = langyu::platform::AudioPlayer::End;
+
+  f.player.playable = false;  // a file that is gone
+  listen();
+  ASSERT_EQ(f.dialogs.messages.size(), 1u);
+  EXPECT_EQ(f.dialogs.messages[0], std::make_pair(cannotPlay, QStringLiteral("朗屿时钟")));
+
+  f.player.playable = true;  // starts, then cannot be decoded
+  listen();
+  EXPECT_EQ(f.dialogs.messages.size(), 1u);
+  emit f.player.failed("no decoder");
+  emit f.player.finished(End::Failed);
+  ASSERT_EQ(f.dialogs.messages.size(), 2u);
+  EXPECT_EQ(f.dialogs.messages[1].first, cannotPlay);
+
+  // A listen that ended, then a chime of the same file that fails.
+  listen();
+  emit f.player.finished(End::Completed);
+  f.time.now_ = QDateTime(QDate(2026, 12, 15), QTime(10, 0, 0, 100));
+  f.form->Timer1Timer();
+  emit f.player.failed("no decoder");
+  emit f.player.finished(End::Failed);
+  EXPECT_EQ(f.player.plays.size(), 4);
+  EXPECT_EQ(f.dialogs.messages.size(), 2u);
+}
+
 TEST(Form1Commands, DoubleClickActionsLaunchOrSpeak) {
   PanelFixture f;
   f.start();
