@@ -27,6 +27,7 @@
 #include "DoubleClickActions.h"
 #include "FaceWindow.h"
 #include "FileListBox.h"
+#include "MemoryRelease.h"
 #include "MenuStyle.h"
 #include "StoredValue.h"
 #include "TrayIconText.h"
@@ -270,12 +271,19 @@ void Form1::Command1Click() {
   Text_autoAlphaTimer_->setText(setting(QStringLiteral("autoAlphaTimer")));
   applyTimer2Period();
   reloadFaces();
-  hide();
+  hidePanel();
 }
 
 void Form1::trayActivated() {
   reloadFaces();
+  hidePanel();
+}
+
+void Form1::hidePanel() {
+  const bool wasShown = isVisible();
   hide();
+  // The closed faces and the panel's drawing leave freed heap behind.
+  if (wasShown) releaseFreedMemorySoon(this);
 }
 
 void Form1::showPanel() {

@@ -107,6 +107,7 @@ class Form1 : public QWidget, public FaceHost {
   void closeFace(int n);
   void reloadFace(int n);
   void hideFaces();
+  void hidePanel();
   void setUpTrayIcon();
   void exitProgram();
   QString setting(const QString& key);

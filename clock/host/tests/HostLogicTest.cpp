@@ -10,6 +10,7 @@
 #include "HourlyChime.h"
 #include "LaunchCommands.h"
 #include "MenuIconKeys.h"
+#include "PanelDialogAnswer.h"
 #include "SpokenTime.h"
 #include "TrayIconText.h"
 #include "WebAddresses.h"
@@ -134,6 +135,29 @@ TEST(WebAddresses, EachIsASettingOfTheShippedTableAndLeftForTheUser) {
     EXPECT_TRUE(unsetWebAddressMessage(address).contains(QString::fromStdString(name) + " = ")) << name;
   }
   EXPECT_EQ(helpPagePath("/opt/朗屿时钟"), "/opt/朗屿时钟/data/help.htm");
+}
+
+// What the dialog helper writes is what the panel reads back, paths with
+// blanks and line breaks included; anything else is a failed dialog.
+TEST(PanelDialogAnswer, HelperOutputReadsBackAsWritten) {
+  using Choice = PanelDialogs::FileChoice;
+  for (const QString& path : {QStringLiteral("/音乐/钟 声.wav"), QStringLiteral("/a\nb.wav"), QStringLiteral(" x")}) {
+    const auto answer = fileAnswerFrom(chosenAnswer(path));
+    EXPECT_EQ(answer.choice, Choice::Chosen) << path.toStdString();
+    EXPECT_EQ(answer.path, path);
+  }
+  EXPECT_EQ(fileAnswerFrom(cancelledAnswer()).choice, Choice::Cancelled);
+  for (const std::optional<QByteArray>& output :
+       {std::optional<QByteArray>(), std::optional<QByteArray>(""), std::optional<QByteArray>("chosen\n"),
+        std::optional<QByteArray>("chosen\n\n"), std::optional<QByteArray>("chosen\n/x.wav"),
+        std::optional<QByteArray>("cancelled")}) {
+    EXPECT_EQ(fileAnswerFrom(output).choice, Choice::Failed) << (output ? output->toStdString() : "<none>");
+  }
+  EXPECT_EQ(colourAnswerFrom(chosenAnswer("#a0b1c2")), QColor(0xA0, 0xB1, 0xC2));
+  for (const char* bad : {"#a0b1c", "a0b1c2", "#gggggg", "#a0b1c2ff"}) {
+    EXPECT_FALSE(colourAnswerFrom(chosenAnswer(bad))) << bad;
+  }
+  EXPECT_FALSE(colourAnswerFrom(cancelledAnswer()));
 }
 
 TEST(DoubleClickActions, ThirteenItemsAndWhatEachDoes) {
