@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   clock::DeferredAudioPlayer voicePlayer(makePlayer);
   clock::TalkingClock talkingClock(voicePlayer, switches.audioLog, platform::processTime());
   platform::SessionAutostart autostart;
-  clock::QtPanelDialogs dialogs;
+  clock::QtPanelDialogs dialogs(programFolder + QStringLiteral("/clock-dialog"));
 
   clock::HostServices services;
   services.programFolder = programFolder;
