@@ -141,7 +141,14 @@ int main(int argc, char** argv) {
     }
     w.damage = XDamageCreate(display, w.window, XDamageReportNonEmpty);
   }
+  // What a window holds when the watch starts is reported at once; that is
+  // no repaint.
   XSync(display, False);
+  while (XPending(display)) {
+    XEvent event;
+    XNextEvent(display, &event);
+  }
+  for (Watched& w : watched) XDamageSubtract(display, w.damage, None, None);
 
   const double end = wallSeconds() + seconds;
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
