@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -25,8 +26,10 @@ class SystemTimeSource final : public TimeSource {
   QDateTime now() const override;
 };
 
-// Starts at `start` at the moment the process started, then runs in real time
-// (a monotonic clock, so changes of the system clock do not move it).
+// Starts at `start` at the moment the process started, then runs in real time,
+// sleep included (changes of the system clock do not move it). Its seconds
+// turn when the system clock's do, so a fake time begins its seconds as
+// precisely as the real one.
 class FakeTimeSource final : public TimeSource {
  public:
   explicit FakeTimeSource(QDateTime start);
@@ -34,6 +37,21 @@ class FakeTimeSource final : public TimeSource {
 
  private:
   QDateTime start_;
+};
+
+// Calls `onJump` from the event loop whenever the clocks may have jumped: the
+// system clock was set (a time sync, the user) or the machine woke from sleep.
+// Neither is seen by a timer, which counts time only while the machine runs.
+class ClockJumpWatch {
+ public:
+  explicit ClockJumpWatch(std::function<void()> onJump);
+  ~ClockJumpWatch();
+  ClockJumpWatch(const ClockJumpWatch&) = delete;
+  ClockJumpWatch& operator=(const ClockJumpWatch&) = delete;
+
+ private:
+  struct Backend;
+  std::unique_ptr<Backend> backend_;
 };
 
 // "YYYY-MM-DD HH:MM:SS" as a local date and time; nothing when the text has
