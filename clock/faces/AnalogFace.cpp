@@ -15,21 +15,16 @@ constexpr quint32 kSecondColour = 0x00FF80FF;
 constexpr quint32 kMinuteColour = 0x00FF0000;
 constexpr quint32 kHourColour = 0x000000FF;
 
-constexpr int kHandPeriodMs = 1000;
-
 }  // namespace
 
 AnalogFace::AnalogFace(int faceNumber, const QString& caption, const langyu::faces::HandLengths& lengths,
                        FaceHost& host, const QString& programFolder, const langyu::platform::TimeSource& time)
-    : SkinnedFace(faceNumber, caption, host, programFolder, time),
+    : SkinnedFace(faceNumber, caption, host, programFolder),
       lengths_(lengths),
       hands_{{{colourFromColorRef(kSecondColour), 1, kHandCentre},
               {colourFromColorRef(kMinuteColour), 2, kHandCentre},
-              {colourFromColorRef(kHourColour), 3, kHandCentre}}} {
-  timer1_.setTimerType(Qt::PreciseTimer);
-  timer1_.setInterval(kHandPeriodMs);
-  connect(&timer1_, &QTimer::timeout, this, &AnalogFace::Timer1Timer);
-}
+              {colourFromColorRef(kHourColour), 3, kHandCentre}}},
+      timer1_(time, [this](const QDateTime& now) { Timer1Timer(now.time()); }) {}
 
 void AnalogFace::setHandColour(int hand, quint32 colorRef) {
   if (hand < 0 || hand >= static_cast<int>(hands_.size())) return;
@@ -44,13 +39,12 @@ void AnalogFace::loadLast() {
       hands_[hand].colour = *colour;
     }
   }
-  // The hands show the time at once, then move every second.
-  Timer1Timer();
-  timer1_.start();
+  // The hands show the time at once, then move as each second begins.
+  timer1_.startNow();
 }
 
-void AnalogFace::Timer1Timer() {
-  const langyu::faces::HandTips tips = langyu::faces::handTips(currentTime(), lengths_);
+void AnalogFace::Timer1Timer(const QTime& time) {
+  const langyu::faces::HandTips tips = langyu::faces::handTips(time, lengths_);
   hands_[0].tip = tips.second;
   hands_[1].tip = tips.minute;
   hands_[2].tip = tips.hour;

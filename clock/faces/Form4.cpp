@@ -13,11 +13,9 @@ constexpr int kClockPeriodMs = 900;
 }  // namespace
 
 Form4::Form4(FaceHost& host, const QString& programFolder, const langyu::platform::TimeSource& time)
-    : SkinnedFace(3, QStringLiteral("卡通数字时钟"), host, programFolder, time) {
+    : SkinnedFace(3, QStringLiteral("卡通数字时钟"), host, programFolder),
+      timer1_(time, [this](const QDateTime& now) { Timer1Timer(now.time()); }) {
   cells_.fill(-1);
-  timer1_.setTimerType(Qt::PreciseTimer);
-  timer1_.setInterval(kClockPeriodMs);
-  connect(&timer1_, &QTimer::timeout, this, &Form4::Timer1Timer);
 }
 
 void Form4::loadAfterOpacity() {
@@ -30,12 +28,13 @@ void Form4::loadAfterOpacity() {
 }
 
 void Form4::loadLast() {
-  // The first tick comes one period after the load; until then the slots are empty.
-  timer1_.start();
+  // The first tick comes one period after the load; until then the slots are
+  // empty. Later ticks come as each second begins.
+  timer1_.startAfter(kClockPeriodMs);
 }
 
-void Form4::Timer1Timer() {
-  cells_ = digitCells(currentTime());
+void Form4::Timer1Timer(const QTime& time) {
+  cells_ = digitCells(time);
   update();
 }
 

@@ -12,7 +12,6 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
 #include "platform/TaskbarHint.h"
-#include "platform/TimeSource.h"
 
 using langyu::faces::pixelsFromTwipsText;
 using langyu::clock::storedNumber;
@@ -31,9 +30,8 @@ constexpr int kSystemMoveSettleMs = 200;
 
 }  // namespace
 
-SkinnedFace::SkinnedFace(int faceNumber, const QString& caption, FaceHost& host, const QString& programFolder,
-                         const langyu::platform::TimeSource& time)
-    : faceNumber_(faceNumber), host_(host), programFolder_(programFolder), time_(time) {
+SkinnedFace::SkinnedFace(int faceNumber, const QString& caption, FaceHost& host, const QString& programFolder)
+    : faceNumber_(faceNumber), host_(host), programFolder_(programFolder) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setWindowTitle(caption);
   setMouseTracking(true);  // the hover step runs on every move, not only while a button is down
@@ -45,8 +43,6 @@ SkinnedFace::SkinnedFace(int faceNumber, const QString& caption, FaceHost& host,
 QString SkinnedFace::section() const { return QStringLiteral("Skin%1").arg(faceNumber_); }
 
 QString SkinnedFace::skinFolder() const { return programFolder_ + QStringLiteral("/Skins/Skin%1").arg(faceNumber_); }
-
-QTime SkinnedFace::currentTime() const { return time_.now().time(); }
 
 bool SkinnedFace::load() {
   settings_.SpecifyIni(programFolder_ + QStringLiteral("/save.ini"));
