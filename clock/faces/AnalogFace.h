@@ -34,6 +34,7 @@ class AnalogFace : public SkinnedFace {
   };
 
   void Timer1Timer(const QTime& time);
+  static QRect handArea(const Hand& hand);  // the pixels the hand is drawn on
 
   const langyu::faces::HandLengths lengths_;
   std::array<Hand, 3> hands_;

@@ -34,8 +34,19 @@ void Form4::loadLast() {
 }
 
 void Form4::Timer1Timer(const QTime& time) {
-  cells_ = digitCells(time);
-  update();
+  const auto cells = digitCells(time);
+  // Only the slots whose cell changed are painted again.
+  QRegion changed;
+  for (int slot = 1; slot <= kDigitSlotCount; ++slot) {
+    if (cells[slot - 1] != cells_[slot - 1]) changed += slotArea(slot);
+  }
+  cells_ = cells;
+  update(changed);
+}
+
+QRect Form4::slotArea(int slot) const {
+  // A cell at its own size: a wide one reaches over the next slot.
+  return QRect(digitSlotPosition(slot), stripCellRect(0, strip_.size()).size());
 }
 
 void Form4::paintBackground(QPainter& painter) {

@@ -25,6 +25,7 @@ class Form4 final : public SkinnedFace {
 
  private:
   void Timer1Timer(const QTime& time);
+  QRect slotArea(int slot) const;
 
   QPixmap strip_;
   std::array<int, langyu::faces::kDigitSlotCount> cells_;
