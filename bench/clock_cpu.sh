@@ -11,6 +11,9 @@ build=${1:-build}
 seconds=${2:-60}
 windows=${3:-1}
 source "$(dirname "$0")/clock_session.sh" "$build"
+# Clock's own clock stands away from a full hour: the hourly chime is no part
+# of the steady state (LANGYU_FAKE_NOW may name another moment).
+export LANGYU_FAKE_NOW=${LANGYU_FAKE_NOW:-"2026-12-15 10:20:00"}
 
 start_clock
 start_xclock 100 100
