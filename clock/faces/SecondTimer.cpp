@@ -27,10 +27,11 @@ void SecondTimer::stop() {
 
 void SecondTimer::tick() {
   aimed_ = true;
-  const QDateTime reading = time_.now();
-  const SecondAim::Tick tick = aim_.tick(reading.toMSecsSinceEpoch());
+  const qint64 reading = time_.nowMSecsSinceEpoch();
+  const SecondAim::Tick tick = aim_.tick(reading);
   timer_.start(int(tick.nextTickInMs));
-  if (tick.showsNewSecond) show_(reading);
+  // Turned into a local time only when it is shown.
+  if (tick.showsNewSecond) show_(QDateTime::fromMSecsSinceEpoch(reading));
 }
 
 void SecondTimer::clockJumped() {

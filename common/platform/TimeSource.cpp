@@ -52,14 +52,18 @@ int number(std::string_view text) {
 
 QDateTime SystemTimeSource::now() const { return QDateTime::currentDateTime(); }
 
-FakeTimeSource::FakeTimeSource(QDateTime start) : start_(std::move(start)) {}
+qint64 SystemTimeSource::nowMSecsSinceEpoch() const { return QDateTime::currentMSecsSinceEpoch(); }
 
-QDateTime FakeTimeSource::now() const {
+FakeTimeSource::FakeTimeSource(const QDateTime& start) : startMs_(start.toMSecsSinceEpoch()) {}
+
+QDateTime FakeTimeSource::now() const { return QDateTime::fromMSecsSinceEpoch(nowMSecsSinceEpoch()); }
+
+qint64 FakeTimeSource::nowMSecsSinceEpoch() const {
   // Past the start by the run time of the process, plus the part of a second
   // the system clock was into at process start: the fake seconds turn with
   // the real ones.
   const qint64 elapsed = nanoseconds(CLOCK_BOOTTIME) - kProcessStart.sinceBootNs;
-  return start_.addMSecs((kProcessStart.wallIntoSecondNs + elapsed) / kNsPerMs);
+  return startMs_ + (kProcessStart.wallIntoSecondNs + elapsed) / kNsPerMs;
 }
 
 // A timer on the system clock, set for a far moment with "cancel on set": the

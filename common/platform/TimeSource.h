@@ -19,11 +19,15 @@ class TimeSource {
  public:
   virtual ~TimeSource() = default;
   virtual QDateTime now() const = 0;  // local time
+  // The same moment in milliseconds since the epoch, without the time-zone
+  // work of a local time: what the face timers aim with at every tick.
+  virtual qint64 nowMSecsSinceEpoch() const { return now().toMSecsSinceEpoch(); }
 };
 
 class SystemTimeSource final : public TimeSource {
  public:
   QDateTime now() const override;
+  qint64 nowMSecsSinceEpoch() const override;
 };
 
 // Starts at `start` at the moment the process started, then runs in real time,
@@ -32,11 +36,12 @@ class SystemTimeSource final : public TimeSource {
 // precisely as the real one.
 class FakeTimeSource final : public TimeSource {
  public:
-  explicit FakeTimeSource(QDateTime start);
+  explicit FakeTimeSource(const QDateTime& start);
   QDateTime now() const override;
+  qint64 nowMSecsSinceEpoch() const override;
 
  private:
-  QDateTime start_;
+  qint64 startMs_;
 };
 
 // Calls `onJump` from the event loop whenever the clocks may have jumped: the

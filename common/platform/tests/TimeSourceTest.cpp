@@ -49,6 +49,20 @@ TEST(TimeSource, FakeSecondsTurnWithTheSystemClocksSeconds) {
   }
 }
 
+TEST(TimeSource, MillisecondsSinceTheEpochAreTheSameMomentAsTheLocalTime) {
+  TestSwitches fake;
+  fake.fakeNow = "2006-02-05 23:59:58";
+  for (const TestSwitches& switches : {TestSwitches(), fake}) {
+    const auto clock = makeTimeSource(switches);
+    const qint64 before = clock->now().toMSecsSinceEpoch();
+    const qint64 between = clock->nowMSecsSinceEpoch();
+    const qint64 after = clock->now().toMSecsSinceEpoch();
+    EXPECT_LE(before, between);
+    EXPECT_LE(between, after);
+    EXPECT_LT(after - before, 60'000);
+  }
+}
+
 TEST(TimeSource, WithoutAValidSwitchTheSystemClockIsUsed) {
   for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>("soon")}) {
     TestSwitches switches;
