@@ -1,8 +1,7 @@
 // The three faces of Clock on a virtual display: their X shape is the skin's
 // region and their place the one in save.ini, a drag writes the new place,
-// a face that ignores the mouse lets clicks through, and the hover step's
-// pointer grab leaves the clicks on other windows alone.
-// A click straight after hovering a face reaches the window under the pointer.
+// a face that ignores the mouse lets clicks through, and hovering a face
+// leaves the clicks on other windows alone, even a click straight after it.
 // Screenshot: clock-faces.png.
 #include <gtest/gtest.h>
 
