@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev qt6-webengine-dev qt6-svg-dev qt6-tools-dev
   qt6-translations-l10n
   # other libraries
-  libjpeg62-turbo-dev libespeak-ng-dev espeak-ng libx11-dev libxext-dev
+  libjpeg62-turbo-dev libespeak-ng-dev espeak-ng libx11-dev libxext-dev libxdamage-dev
   # sound files through Qt Multimedia's GStreamer backend; MIDI needs a soundfont
   gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav
   timgm6mb-soundfont
@@ -20,7 +20,7 @@ packages=(
   xdg-utils eject
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick trayer xcompmgr pulseaudio pulseaudio-utils sox libsox-fmt-mp3
+  xvfb xauth xdotool x11-utils x11-apps imagemagick trayer xcompmgr pulseaudio pulseaudio-utils sox libsox-fmt-mp3
   dbus-daemon
 )
 

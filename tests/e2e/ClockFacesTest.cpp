@@ -1,11 +1,12 @@
 // The three faces of Clock on a virtual display: their X shape is the skin's
 // region and their place the one in save.ini, a drag writes the new place,
-// a face that ignores the mouse lets clicks through, and the hover step's
-// pointer grab leaves the clicks on other windows alone.
+// a face that ignores the mouse lets clicks through, and hovering a face
+// leaves the clicks on other windows alone, even a click straight after it.
 // Screenshot: clock-faces.png.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QProcess>
 
 #include <memory>
 
@@ -48,6 +49,18 @@ class ClockFaces : public ::testing::Test {
 
   void startClock() {
     clock_ = std::make_unique<RunningProgram>(folder_, display_, "Clock", QStringList{}, "2026-12-15 10:08:30");
+  }
+
+  // One xdotool command: its steps follow each other without a pause, as a
+  // quick hand does.
+  void xdotool(const QStringList& steps) {
+    QProcess process;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromStdString(display_.name()));
+    process.setProcessEnvironment(env);
+    process.start("xdotool", steps);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
   }
 
   std::optional<WindowInfo> waitForWindow(const std::string& title) {
@@ -155,6 +168,38 @@ TEST_F(ClockFaces, HoverMakesAFaceOpaqueAndLeavesOtherWindowsTheirClicks) {
   }));
   desktop_.click({664, 164});
   EXPECT_TRUE(waitUntil([&] { return probe.output().find("click 64 64") != std::string::npos; }));
+}
+
+// Hovering a face makes it opaque; the pointer then goes straight on to
+// another window and clicks, in one motion. The click is that window's, every
+// time: the hover step must not hold the pointer (on X a held pointer takes
+// every click on the screen until it is let go).
+TEST_F(ClockFaces, AClickStraightAfterHoveringAFaceReachesTheWindowUnderThePointer) {
+  for (const Face& face : kFaces) set(section(face.number), "peak", "1");  // at their delivered places
+  set("Skin1", "Alpha", "128");
+  set("Settings", "autoAlphaValue", "1");
+  set("Settings", "autoAlphaTimer", "65535");  // no auto-transparency tick during the test
+  RunningProgram probe(folder_, display_, E2E_PROBE, {"probe", "925", "408"});
+  ASSERT_TRUE(waitForWindow("probe"));
+  startClock();
+  for (const Face& face : kFaces) ASSERT_TRUE(waitForWindow(face.title)) << face.title << clock_->output();
+  const auto analog = inspector_.findByTitle("图形时钟");
+  ASSERT_TRUE(analog->geometry.contains(QPoint(1175, 100)) && analog->geometry.contains(QPoint(1176, 102)));
+
+  const auto clicks = [&] {  // clicks the probe received at (989, 472)
+    const std::string out = probe.output();
+    int count = 0;
+    for (size_t at = out.find("click 64 64"); at != std::string::npos; at = out.find("click 64 64", at + 1)) ++count;
+    return count;
+  };
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    SCOPED_TRACE(attempt);
+    xdotool({"mousemove", "1175", "100", "mousemove", "1176", "102", "mousemove", "989", "472", "click", "1"});
+    EXPECT_TRUE(waitUntil([&] { return clicks() == attempt; })) << probe.output();
+  }
+  const auto face = inspector_.findByTitle("图形时钟");
+  ASSERT_TRUE(face);
+  EXPECT_GT(face->opacity.value_or(1.0), 0.99);  // the hover did happen
 }
 
 }  // namespace
