@@ -16,13 +16,13 @@ endif()
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-logs/registry ${CMAKE_BINARY_DIR}/test-logs/system)
 
-# langyu_add_gtest(NAME SOURCES ... LIBRARIES ...): one GoogleTest executable,
-# each of its tests registered with ctest.
+# langyu_add_gtest(NAME SOURCES ... LIBRARIES ... [TEST_PREFIX p]): one GoogleTest
+# executable, each of its tests registered with ctest (named p<suite>.<test>).
 function(langyu_add_gtest name)
   if(LANGYU_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_PREFIX" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/common/testsupport/TestEnvironment.cpp)
   target_compile_definitions(${name} PRIVATE LANGYU_TEST_LOG_DIR="${CMAKE_BINARY_DIR}/test-logs")
   if(LANGYU_SANITIZE)
@@ -30,7 +30,7 @@ function(langyu_add_gtest name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main langyu_warnings)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${ARG_TEST_PREFIX}")
 endfunction()
 
 # langyu_add_fuzzer(NAME SOURCES ... LIBRARIES ...): a libFuzzer executable (fuzz preset only).
