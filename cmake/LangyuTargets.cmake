@@ -1,7 +1,11 @@
 # Shared compile settings and helpers for the suite's targets.
 
+# Our code compiles without warnings. CI builds with LANGYU_WERROR (scripts/test.sh
+# turns it on when CI=true) so that no warning slips in; day to day a warning
+# shows without stopping the build.
+option(LANGYU_WERROR "Treat warnings in the suite's own code as errors" OFF)
 add_library(langyu_warnings INTERFACE)
-target_compile_options(langyu_warnings INTERFACE -Wall -Wextra)
+target_compile_options(langyu_warnings INTERFACE -Wall -Wextra $<$<BOOL:${LANGYU_WERROR}>:-Werror>)
 
 if(LANGYU_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
