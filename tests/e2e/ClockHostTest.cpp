@@ -193,7 +193,11 @@ TEST_P(ClockHostOnBoth, SecondStartSaysTheProgramRunsAndLeavesTheFirstAlone) {
   const auto box = waitForWindow("朗屿时钟", second.pid());
   ASSERT_TRUE(box) << second.output();
   if (display_.hasWindowManager()) {
-    EXPECT_LT(box->frameGeometry.top(), box->geometry.top()) << "a title bar shows the title";
+    // A title bar shows the title, once the window manager has fitted the frame.
+    EXPECT_TRUE(waitUntil([&] {
+      const auto framed = inspector_.findByTitle("朗屿时钟");
+      return framed && framed->frameGeometry.top() < framed->geometry.top();
+    }));
   }
   ASSERT_TRUE(waitUntil([&] { return inspector_.hasKeyboardFocus(box->id); }));
   desktop_.screenshot("clock-second-start-" + nameOf(GetParam()));

@@ -208,17 +208,21 @@ TEST_P(FrostfallInHost, ShowsTheSceneInsideItsHostAndEndsWithIt) {
   const auto hostWindow = inspector.findByTitle("host");
   const QString id = std::string(GetParam()) == "/p" ? QString::number(hostWindow->id)
                                                       : "0x" + QString::number(hostWindow->id, 16);
-  RunningProgram saver(folder, display, kSaver, {GetParam(), id});
   Desktop desktop(display);
+  const auto green = [](QRgb p) { return p == kProbeGreen; };
+  ASSERT_TRUE(waitUntil([&] {
+    return count(desktop.screenshot("frostfall-host"), QRect(300, 200, 128, 128), green) == 128 * 128;
+  }));
+  RunningProgram saver(folder, display, kSaver, {GetParam(), id});
   // The whole desktop, scaled to 128 x 128: the host's own green is only a small part of it.
   ASSERT_TRUE(waitUntil([&] {
     const QImage shot = desktop.screenshot(std::string("frostfall-in-host") + (GetParam()[1] == 'p' ? "-p" : "-id"));
-    return count(shot, QRect(300, 200, 128, 128), [](QRgb p) { return p == kProbeGreen; }) < 128 * 128 / 4;
+    return count(shot, QRect(300, 200, 128, 128), green) < 128 * 128 / 4;
   })) << saver.output();
   EXPECT_TRUE(saver.running());
   host.reset();
   ASSERT_TRUE(saver.waitForExit(5s));
-  EXPECT_EQ(saver.exitCode(), 0);
+  EXPECT_EQ(saver.exitCode(), 0) << saver.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, FrostfallInHost, ::testing::Values("/p", "-window-id"),
@@ -257,7 +261,12 @@ TEST_P(FrostfallSettingsForAHost, BelongToTheHostAndOpenOverIt) {
   WindowInspector inspector(display);
   RunningProgram host(folder, display, E2E_PROBE, {"host", "700", "300", "normal"});
   ASSERT_TRUE(waitForMapped(inspector, "host"));
-  const auto hostWindow = inspector.findByTitle("host");
+  // A window manager shows the host first and then fits its frame.
+  std::optional<WindowInfo> hostWindow;
+  ASSERT_TRUE(waitUntil([&] {
+    hostWindow = inspector.findByTitle("host");
+    return !display.hasWindowManager() || hostWindow->frameGeometry.top() < hostWindow->geometry.top();
+  }));
   RunningProgram dialog(folder, display, kSaver, {"/c:" + QString::number(hostWindow->id)});
   const std::string title = "Kelvar Frostfall 设置  ";
   ASSERT_TRUE(waitForMapped(inspector, title)) << dialog.output();

@@ -49,12 +49,16 @@ TEST(Harness, UnderAWindowManagerTheProgramsWindowIsReportedInsideItsFrame) {
   ProgramFolder folder;
   RunningProgram probe(folder, display, E2E_PROBE, {"framed", "300", "200", "normal"});
   WindowInspector inspector(display);
-  const auto window = waitForWindow(inspector, "framed");
-  ASSERT_TRUE(window) << probe.output();
+  ASSERT_TRUE(waitForWindow(inspector, "framed")) << probe.output();
+  // The window manager shows the window first and then fits its frame.
+  std::optional<WindowInfo> window;
+  EXPECT_TRUE(waitUntil([&] {
+    window = inspector.findByTitle("framed");
+    return window && window->frameGeometry.top() < window->geometry.top();  // the title bar
+  }));
   EXPECT_EQ(window->pid, probe.pid());
   EXPECT_EQ(window->geometry.size(), QSize(128, 128));
   EXPECT_TRUE(window->frameGeometry.contains(window->geometry));
-  EXPECT_LT(window->frameGeometry.top(), window->geometry.top());  // the title bar
   Desktop desktop(display);
   desktop.screenshot("harness-framed");
   desktop.click(window->geometry.topLeft() + QPoint(10, 20));

@@ -85,7 +85,8 @@ Window clientOf(Display* dpy, Window topLevel) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    XGetWindowProperty(dpy, queue[next], wmState, 0, 0, False, AnyPropertyType, &actual, &format, &count, &after, &data);
+    XGetWindowProperty(dpy, queue[next], wmState, 0, 0, False, AnyPropertyType, &actual, &format, &count, &after,
+                       &data);
     if (data) XFree(data);
     if (actual != None) return queue[next];
     Window root, parent, *children = nullptr;
