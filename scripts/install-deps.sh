@@ -20,7 +20,7 @@ packages=(
   xdg-utils eject
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-apps imagemagick trayer xcompmgr pulseaudio pulseaudio-utils sox libsox-fmt-mp3
+  xvfb xauth xdotool x11-utils x11-apps imagemagick trayer xcompmgr openbox pulseaudio pulseaudio-utils sox libsox-fmt-mp3
   dbus-daemon
 )
 

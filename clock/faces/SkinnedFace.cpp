@@ -154,6 +154,12 @@ void SkinnedFace::mousePressEvent(QMouseEvent* event) {
 
 void SkinnedFace::startDrag(const QMouseEvent& event) {
   releaseGrab();
+  // Under a window manager Qt can keep a wrong idea of where a shown face
+  // stands (it asked while the manager was still placing the frame); the
+  // window manager's move and the position written start from it, so the
+  // press, which knows, puts it right first.
+  const QPoint place = (event.globalPosition() - event.position()).toPoint();
+  if (pos() != place) move(place);
   QWindow* window = windowHandle();
   if (window && window->startSystemMove()) {
     // The window manager moves the face until the button is released; the

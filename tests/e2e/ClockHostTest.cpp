@@ -1,8 +1,9 @@
 // Clock's hub on a virtual display: the pop-up menu in its five styles from a
 // face and from the tray icon, the double-click launch, the hourly chime, the
-// second start, the control panel's pages, its file and colour dialogs, its
-// messages, and the help commands.
-// Screenshots: clock-menu-style-1..5, clock-menu-tray, clock-second-start,
+// second start (its message box on a bare display and under a window manager),
+// the control panel's pages, its file and colour dialogs, its messages, and the
+// help commands.
+// Screenshots: clock-menu-style-1..5, clock-menu-tray, clock-second-start-<display kind>,
 // clock-panel-<page>, clock-browse-dialog, clock-colour-dialog,
 // clock-listen-cannot-play, clock-help-cannot-open, clock-home-page-unset.
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@
 #include "CIniFile.h"
 #include "MenuStyle.h"
 #include "harness/Desktop.h"
+#include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
 #include "harness/RunningProgram.h"
-#include "harness/VirtualDisplay.h"
 #include "harness/WindowInspector.h"
 
 // Xlib after Qt: its macros (Bool, Status) break Qt headers.
@@ -225,18 +226,35 @@ TEST_F(ClockHost, HourlyChimeSpeaksInTheVoiceSoundSexNames) {
   }
 }
 
-TEST_F(ClockHost, SecondStartSaysTheProgramRunsAndLeavesTheFirstAlone) {
+// What means the same on a bare display and under a window manager.
+class ClockHostOnBoth : public ClockHost, public ::testing::WithParamInterface<DisplayKind> {
+ protected:
+  ClockHostOnBoth() : ClockHost(optionsFor(GetParam())) {}
+};
+
+TEST_P(ClockHostOnBoth, SecondStartSaysTheProgramRunsAndLeavesTheFirstAlone) {
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
   RunningProgram second(folder_, display_, "Clock");
-  ASSERT_TRUE(waitForWindow("朗屿时钟", second.pid())) << second.output();
-  desktop_.screenshot("clock-second-start");
+  const auto box = waitForWindow("朗屿时钟", second.pid());
+  ASSERT_TRUE(box) << second.output();
+  if (display_.hasWindowManager()) {
+    // A title bar shows the title, once the window manager has fitted the frame.
+    EXPECT_TRUE(waitUntil([&] {
+      const auto framed = inspector_.findByTitle("朗屿时钟");
+      return framed && framed->frameGeometry.top() < framed->geometry.top();
+    }));
+  }
+  ASSERT_TRUE(waitUntil([&] { return inspector_.hasKeyboardFocus(box->id); }));
+  desktop_.screenshot("clock-second-start-" + nameOf(GetParam()));
   desktop_.key("Return");
   EXPECT_TRUE(second.waitForExit(std::chrono::seconds(5)));
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(clock_->running());
   EXPECT_TRUE(inspector_.findByTitle("图形时钟"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, ClockHostOnBoth, kBothDisplayKinds, displayKindName);
 
 TEST_F(ClockHost, SettingsCommandShowsThePanelAndItsPages) {
   startClock();
