@@ -62,12 +62,14 @@
   }
 
   // The line under a day's number: a traditional festival, a solar term, a
-  // Gregorian festival, the lunar month's name on its first day, else the
-  // lunar day. (Terms before Gregorian festivals: 夏至 over 父亲节.)
+  // Gregorian festival whose name fits the cell (longer memorial days are
+  // told in the panel), the lunar month's name on its first day, else the
+  // lunar day. Terms come before Gregorian festivals: 夏至 over 父亲节.
   function cellLabel(festivals, term, lunarDay) {
+    const solar = festivals.solar.find((name) => name.length <= 3);
     if (festivals.lunar.length) return { text: festivals.lunar[0], kind: 'festival' };
     if (term) return { text: term, kind: 'term' };
-    if (festivals.solar.length) return { text: festivals.solar[0], kind: 'festival' };
+    if (solar) return { text: solar, kind: 'festival' };
     if (lunarDay.getDay() === 1) return { text: lunarDay.getMonthInChinese() + '月', kind: 'month' };
     return { text: lunarDay.getDayInChinese(), kind: 'lunar' };
   }

@@ -67,18 +67,22 @@ test('solar terms fall on their Beijing dates', () => {
   assert.deepEqual(details('2026-12-22').nextTerm, { name: '小寒', days: 14 });
 });
 
-test('a day cell names its festival, else its term, else its lunar day', () => {
+test('a day cell names its festival, else its term, else its lunar day; the panel tells them all', () => {
   const cases = [
     ['2026-03-20', '龙头节', 'festival'],  // 二月二 over 春分
     ['2026-06-21', '夏至', 'term'],        // 夏至 over 父亲节
     ['2026-04-05', '清明', 'term'],
     ['2026-05-10', '母亲节', 'festival'],
+    ['2026-10-05', '廿五', 'lunar'],       // 世界住房日 is too long for a cell
     ['2026-03-19', '二月', 'month'],       // first day of a lunar month
     ['2023-03-22', '闰二月', 'month'],
     ['2026-03-18', '三十', 'lunar'],
     ['2026-03-21', '初三', 'lunar'],
   ];
   for (const [date, text, kind] of cases) assert.deepEqual(cell(date).label, { text, kind }, date);
+  assert.deepEqual(details('2026-10-05').festivals, ['世界住房日']);
+  assert.deepEqual(details('2026-03-20').festivals, ['龙头节']);
+  assert.equal(details('2026-03-20').term, '春分');
 });
 
 test('leap months, the year cycle and the zodiac', () => {
