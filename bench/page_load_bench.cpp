@@ -79,7 +79,7 @@ Run loadOnce(QWebEngineView& view, const QUrl& url) {
   clock.start();
   view.load(url);
   while (clock.elapsed() < 30000) {
-    const QString drawn = evaluate(view, "document.documentElement.dataset.drawn || ''").toString();
+    const QString drawn = evaluate(view, "document.documentElement && document.documentElement.dataset.drawn || ''").toString();
     if (!drawn.isEmpty()) return {static_cast<double>(clock.nsecsElapsed()) / 1e6, drawn.toDouble()};
     pause(2);
   }
