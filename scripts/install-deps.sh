@@ -18,6 +18,8 @@ packages=(
   fonts-noto-cjk fonts-arphic-ukai
   # desktop helpers the programs call
   xdg-utils eject
+  # the calendar page's library comes through npm; node runs the pages' tests
+  nodejs
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick trayer xcompmgr openbox pulseaudio pulseaudio-utils sox libsox-fmt-mp3
@@ -29,6 +31,10 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = installed ] || missing+=("$p")
 done
+
+# Debian's nodejs comes without npm; a nodejs that carries its own npm conflicts
+# with Debian's npm package, so npm is asked for only when the command is missing.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
