@@ -18,6 +18,11 @@ struct DecodeOptions {
   // Other formats always decode at full size.
   std::optional<PixelSize> atLeast;
 
+  // With atLeast: at least that wide OR that high suffices. That is what a
+  // picture needs that is later scaled, with its proportions kept, to fit
+  // inside atLeast: the side that meets the area's edge decides.
+  bool eitherSide = false;
+
   // The largest picture, in pixels, a decoder produces. A larger one is
   // refused from its header, before any pixel is allocated. The default
   // (32 Mi pixels, 128 MiB) admits any photo decoded at screen size. Qt's

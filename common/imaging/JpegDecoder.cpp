@@ -90,19 +90,20 @@ void onProgress(j_common_ptr cinfo) {
   }
 }
 
-bool covers(const jpeg_decompress_struct& cinfo, const PixelSize& size) {
-  return static_cast<std::int64_t>(cinfo.output_width) >= size.width &&
-         static_cast<std::int64_t>(cinfo.output_height) >= size.height;
+bool covers(const jpeg_decompress_struct& cinfo, const PixelSize& size, bool eitherSide) {
+  const bool wide = static_cast<std::int64_t>(cinfo.output_width) >= size.width;
+  const bool high = static_cast<std::int64_t>(cinfo.output_height) >= size.height;
+  return eitherSide ? wide || high : wide && high;
 }
 
-void chooseScale(j_decompress_ptr cinfo, const std::optional<PixelSize>& atLeast) {
+void chooseScale(j_decompress_ptr cinfo, const DecodeOptions& options) {
   cinfo->scale_num = 1;
   cinfo->scale_denom = 1;
-  if (!atLeast) return;
+  if (!options.atLeast) return;
   for (const unsigned denominator : {8u, 4u, 2u}) {
     cinfo->scale_denom = denominator;
     jpeg_calc_output_dimensions(cinfo);
-    if (covers(*cinfo, *atLeast)) return;
+    if (covers(*cinfo, *options.atLeast, options.eitherSide)) return;
   }
   cinfo->scale_denom = 1;
 }
@@ -136,7 +137,7 @@ void decode(Job& job) {
   }
   const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
   cinfo->out_color_space = cmyk ? JCS_CMYK : kArgb32ColorSpace;
-  chooseScale(cinfo, job.options->atLeast);
+  chooseScale(cinfo, *job.options);
   jpeg_calc_output_dimensions(cinfo);
   if (static_cast<std::int64_t>(cinfo->output_width) * cinfo->output_height > job.options->maxPixels) {
     stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadError::Kind::TooLarge, "picture exceeds the pixel budget");

@@ -88,6 +88,26 @@ TEST(JpegDecoder, AtLeastPicksTheSmallestDctScaleThatCovers) {
   }
 }
 
+TEST(JpegDecoder, EitherSideIsEnoughForAPictureThatIsScaledToFitInside) {
+  struct Case {
+    PixelSize atLeast;
+    int width, height;
+  } cases[] = {
+      {{13, 400}, 13, 8},   // wide enough at 1/8, however high the area
+      {{14, 400}, 25, 15},  // 1/4
+      {{400, 30}, 50, 30},  // high enough at 1/2
+      {{400, 31}, 100, 60},
+  };
+  const Bytes jpeg = encodeJpeg({.width = 100, .height = 60});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "area " << c.atLeast.width << "x" << c.atLeast.height);
+    const Result<Picture> picture = decodeJpeg(jpeg, {.atLeast = c.atLeast, .eitherSide = true});
+    ASSERT_TRUE(picture.ok()) << picture.error().message;
+    EXPECT_EQ(picture.value().width(), c.width);
+    EXPECT_EQ(picture.value().height(), c.height);
+  }
+}
+
 TEST(JpegDecoder, DamagedDataIsAnErrorNeverAGuess) {
   const Bytes good = encodeJpeg({.width = 64, .height = 64, .pixel = [](int x, int y) {
     return 0xFF000000u | static_cast<std::uint32_t>(x * 4) << 16 | static_cast<std::uint32_t>(y * 4);

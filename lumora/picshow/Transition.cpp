@@ -1,0 +1,20 @@
+#include "picshow/Transition.h"
+
+#include <algorithm>
+
+#include "picshow/TransitionStyles.h"
+
+namespace langyu::lumora {
+
+Transition::Transition(const pixels::Raster& from, const pixels::Raster& to, int style)
+    : style_(style), drawing_(from.empty() ? nullptr : makeStyleDrawing(style, from, to)) {}
+
+const std::vector<pixels::PixelRect>& Transition::drawFrame(int percent, pixels::PixelView frame) {
+  changes_.clear();
+  percent = std::clamp(percent, 0, 100);
+  if (drawing_ && percent != percent_) drawing_->draw(percent, frame, changes_);
+  percent_ = percent;
+  return changes_.rects();
+}
+
+}  // namespace langyu::lumora

@@ -1,0 +1,38 @@
+#pragma once
+// One transition of the image show, as plain drawing: given the picture on
+// screen, the new picture (already fitted to the screen) and a style, it
+// draws the frame for any progress into a frame buffer and says which
+// rectangles changed since the frame it drew before, so that only those need
+// to reach the screen.
+//
+// Per-transition work (orders, masks) is done once, when it is made; a frame
+// touches only the pixels that change.
+
+#include <memory>
+#include <vector>
+
+#include "picshow/StyleDrawing.h"
+
+namespace langyu::lumora {
+
+class Transition {
+ public:
+  // `from` and `to` have the same size and outlive the transition.
+  Transition(const pixels::Raster& from, const pixels::Raster& to, int style);
+
+  int style() const { return style_; }
+  int percent() const { return percent_; }
+
+  // Brings `frame` (the size of `from`) from what this transition drew last
+  // (`from` itself, before the first call) to the frame at `percent`, 0 (the
+  // old picture) to 100 (the new one), and returns the rectangles that changed.
+  const std::vector<pixels::PixelRect>& drawFrame(int percent, pixels::PixelView frame);
+
+ private:
+  int style_;
+  int percent_ = 0;
+  std::unique_ptr<StyleDrawing> drawing_;
+  ChangeCollector changes_;
+};
+
+}  // namespace langyu::lumora

@@ -1,0 +1,73 @@
+#pragma once
+// The slide show's pictures, decoded and fitted to the screen before their
+// transition starts, away from the window's thread and the animation thread.
+//
+// A JPEG is decoded at the smallest DCT scale that still serves the fit (a
+// 24-megapixel photo shown on a 1920 x 1080 screen is decoded at a quarter or
+// half of its size); at its own size a picture is decoded whole. A file that
+// cannot be read or decoded, damaged or cut short, gives an error: the show
+// skips it and keeps the picture it had.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "imaging/LoadResult.h"
+#include "imaging/Picture.h"
+#include "picshow/PictureFit.h"
+#include "pixels/Raster.h"
+
+namespace langyu::lumora {
+
+// The picture placed in a width x height area of the background colour.
+pixels::Raster fitPicture(const imaging::Picture& picture, int width, int height, PictureFit fit);
+
+// Loads the picture file at `path` (UTF-8) fitted into a width x height area.
+imaging::Result<pixels::Raster> loadFittedPicture(const std::string& path, int width, int height, PictureFit fit);
+
+// Loads pictures one after another on a thread of its own.
+class PictureLoader {
+ public:
+  struct Loaded {
+    std::uint64_t ticket = 0;
+    std::string path;
+    std::shared_ptr<const pixels::Raster> picture;  // none when the file could not be read
+    std::optional<imaging::LoadError> error;
+  };
+  // Called on the loader's thread, once for every request, in order.
+  using Ready = std::function<void(Loaded)>;
+
+  explicit PictureLoader(Ready ready);
+  // Waits for a picture being decoded; requests still waiting are dropped.
+  ~PictureLoader();
+  PictureLoader(const PictureLoader&) = delete;
+  PictureLoader& operator=(const PictureLoader&) = delete;
+
+  // Returns at once; the ticket comes back with the result.
+  std::uint64_t request(std::string path, int width, int height, PictureFit fit);
+
+ private:
+  struct Request {
+    std::uint64_t ticket;
+    std::string path;
+    int width, height;
+    PictureFit fit;
+  };
+  void run();
+
+  const Ready ready_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Request> waiting_;
+  std::uint64_t lastTicket_ = 0;
+  bool stopping_ = false;
+  std::thread worker_;  // last: starts when everything else is ready
+};
+
+}  // namespace langyu::lumora
