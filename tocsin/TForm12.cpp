@@ -20,7 +20,6 @@
 #include "TocsinDialogs.h"
 #include "TocsinPictures.h"
 #include "imaging/PictureLoader.h"
-#include "platform/AudioPlayer.h"
 #include "platform/TaskbarHint.h"
 #include "platform/TimeSource.h"
 
@@ -51,16 +50,14 @@ TForm12::TForm12(const TocsinServices& services, ActiveForm& activeForm, AlarmEf
   background.setColor(QPalette::Window, kWindowColour);
   setPalette(background);
   setAutoFillBackground(true);
-  setStyleSheet(flatLookStyleSheet());
   setMinimumSize(kEditorWidth, kEditorHeight);
   resize(kEditorWidth, kEditorHeight);
-  createControls();
-  connectHandlers();
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     QTimer& timer = timers_[slot - 1];
     timer.setParent(this);
     timer.setObjectName(QStringLiteral("Timer%1").arg(slot));
     timer.setInterval(AlarmScheduler::intervalMs(slot));
+    connect(&timer, &QTimer::timeout, this, [this, slot] { TimerTimer(slot); });
   }
 }
 
@@ -85,11 +82,14 @@ Control* TForm12::place(Control* control, const char* name) {
   return control;
 }
 
+// The controls are made when the window is first shown: a program that only
+// waits for its alarms carries no fonts, styles or controls it does not show.
 void TForm12::createControls() {
+  if (content_) return;
+  setStyleSheet(flatLookStyleSheet());
   content_ = new QWidget(this);
   content_->setGeometry(0, 0, kEditorWidth, kEditorHeight);
   captionBar_ = new CaptionBar(windowTitle(), CaptionBar::Buttons::MaximiseAndClose, this);
-  captionBar_->setGeometry(0, 0, kEditorWidth, kCaptionBarHeight);
 
   XP_GroupBox1 = place(new QGroupBox(QStringLiteral("时间设置：")), "XP_GroupBox1");
   FlatComboBox2 = place(new QComboBox, "FlatComboBox2");
@@ -138,6 +138,8 @@ void TForm12::createControls() {
   XP_Button3 = place(new QPushButton(QStringLiteral("退  出")), "XP_Button3");
   XP_Button1->setDefault(true);
   captionBar_->raise();
+  connectHandlers();
+  layOut();
 }
 
 void TForm12::connectHandlers() {
@@ -155,19 +157,21 @@ void TForm12::connectHandlers() {
   connect(XP_Button3, &QPushButton::clicked, this, &TForm12::XP_Button3Click);
   connect(XP_Button4, &QPushButton::clicked, this, &TForm12::XP_Button4Click);
   connect(Label8, &ClickLabel::clicked, this, &TForm12::Label8Click);
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    connect(&timers_[slot - 1], &QTimer::timeout, this, [this, slot] { TimerTimer(slot); });
-  }
 }
 
 bool TForm12::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && activeForm_.activated(Form::Editor)) FormActivate();
+  if (event->type() == QEvent::WindowActivate && content_ && activeForm_.activated(Form::Editor)) FormActivate();
   return QWidget::event(event);
 }
 
 // Before every mapping: the window manager drops the states of a hidden
 // window. Being shown is the first activation, whether or not the window
 // manager hands the window the focus.
+void TForm12::setVisible(bool visible) {
+  if (visible) createControls();
+  QWidget::setVisible(visible);
+}
+
 void TForm12::showEvent(QShowEvent* event) {
   if (QWindow* window = windowHandle()) platform::keepOffTaskbar(*window);
   QWidget::showEvent(event);
@@ -184,9 +188,14 @@ void TForm12::hideEvent(QHideEvent* event) {
 // The caption bar spans the window; the controls keep their layout, centred
 // in a maximised window.
 void TForm12::resizeEvent(QResizeEvent* event) {
+  layOut();
+  QWidget::resizeEvent(event);
+}
+
+void TForm12::layOut() {
+  if (!content_) return;
   captionBar_->setGeometry(0, 0, width(), kCaptionBarHeight);
   content_->move((width() - kEditorWidth) / 2, maximised_ ? (height() - kEditorHeight) / 2 : 0);
-  QWidget::resizeEvent(event);
 }
 
 void TForm12::toggleMaximised() {
@@ -352,10 +361,14 @@ void TForm12::armSetSlots() {
 
 bool TForm12::timerRunning(int slot) const { return isSlotNumber(slot) && timers_[slot - 1].isActive(); }
 
-void TForm12::playMusic(const QString& path) { services_.player->play(path); }
+// A file that cannot be played plays nothing, without a word.
+void TForm12::playMusic(const QString& path) {
+  if (!MediaPlayer1) MediaPlayer1 = services_.makePlayer();
+  if (MediaPlayer1) MediaPlayer1->play(path);
+}
 
 void TForm12::Button1Click() {
-  if (services_.player->isPlaying()) services_.player->stop();
+  if (MediaPlayer1 && MediaPlayer1->isPlaying()) MediaPlayer1->stop();
 }
 
 }  // namespace langyu::tocsin

@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 #include "ActionLayout.h"
 #include "ActiveForm.h"
@@ -32,6 +33,7 @@
 #include "AlarmScheduler.h"
 #include "EditorLayout.h"
 #include "TocsinServices.h"
+#include "platform/AudioPlayer.h"
 
 class QCheckBox;
 class QComboBox;
@@ -63,6 +65,8 @@ class TForm12 : public QWidget {
   QDate workingDate() const { return workingDate_; }
   bool maximised() const { return maximised_; }
 
+  void setVisible(bool visible) override;
+
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -73,6 +77,7 @@ class TForm12 : public QWidget {
  private:
   void createControls();
   void connectHandlers();
+  void layOut();
   QWidget* containerOf(const EditorPlace& place) const;
   template <class Control>
   Control* place(Control* control, const char* name);
@@ -99,12 +104,13 @@ class TForm12 : public QWidget {
   void syncTimers();
 
   TocsinServices services_;
+  std::unique_ptr<platform::AudioPlayer> MediaPlayer1;  // made at the first music
   ActiveForm& activeForm_;
   AlarmEffects& effects_;
   AlarmScheduler scheduler_;
 
   CaptionBar* captionBar_ = nullptr;
-  QWidget* content_ = nullptr;  // the controls, in the 508 x 429 layout
+  QWidget* content_ = nullptr;  // the controls, in the 508 x 429 layout; made at the first showing
   QGroupBox* XP_GroupBox1 = nullptr;
   QGroupBox* XP_GroupBox2 = nullptr;
   QComboBox* FlatComboBox2 = nullptr;

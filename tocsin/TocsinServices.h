@@ -3,6 +3,7 @@
 // fills it with the real services; the window tests with stand-ins.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace langyu::platform {
@@ -22,7 +23,9 @@ struct TocsinServices {
   const platform::TimeSource* time = nullptr;
   platform::SessionControl* session = nullptr;
   platform::Launcher* launcher = nullptr;
-  platform::AudioPlayer* player = nullptr;  // the reminders' music
+  // Makes the player of the reminders' music at the first reminder with music,
+  // so that an idle program carries no sound system.
+  std::function<std::unique_ptr<platform::AudioPlayer>()> makePlayer;
   TocsinDialogs* dialogs = nullptr;
   std::string programFolder;           // the pictures, and the folder of the screen-saver file
   std::function<void()> endProgram;    // "退出", and a failed privileged step

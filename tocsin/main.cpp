@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
   const TestSwitches switches = TestSwitches::fromEnvironment();
   const auto session = platform::makeSessionControl(switches);
   const auto launcher = platform::makeLauncher(switches);
-  const auto player = platform::makeAudioPlayer(switches);
   tocsin::AlarmStore store(QApplication::applicationFilePath().toStdString());
   tocsin::QtTocsinDialogs dialogs;
 
@@ -38,7 +37,7 @@ int main(int argc, char** argv) {
   services.time = &platform::processTime();
   services.session = session.get();
   services.launcher = launcher.get();
-  services.player = player.get();
+  services.makePlayer = [switches] { return platform::makeAudioPlayer(switches); };
   services.dialogs = &dialogs;
   services.programFolder = platform::programFolder();
   services.endProgram = [] { QCoreApplication::exit(0); };

@@ -38,18 +38,20 @@ TEST_F(AlarmFiringTest, AReminderShowsItsTipAndPlaysItsMusicOnceInItsMinute) {
   clock.set(at(2026, 12, 15, 9, 29, 59));
   tick(2);
   EXPECT_FALSE(program().tipStrip().isVisible());
+  EXPECT_EQ(playersMade, 0);  // no sound system until there is music
   clock.set(at(2026, 12, 15, 9, 30, 2));
   tick(2);
   EXPECT_TRUE(program().tipStrip().isVisible());
   EXPECT_EQ(stripText(), QStringLiteral("该开会了"));
   EXPECT_EQ(program().tipStrip().size(), QSize(277, 19));
-  EXPECT_EQ(player.calls, std::vector<std::string>{"play " + song});
+  EXPECT_EQ(playerCalls, std::vector<std::string>{"play " + song});
+  EXPECT_EQ(playersMade, 1);
   EXPECT_FALSE(program().editor().timerRunning(2));
   EXPECT_TRUE(program().editor().timerRunning(3));
   EXPECT_FALSE(store.setSlots()[1]);
 
   tick(2);  // a stray tick in the same minute: the slot is gone
-  EXPECT_EQ(player.calls.size(), 1u);
+  EXPECT_EQ(playerCalls.size(), 1u);
 }
 
 TEST_F(AlarmFiringTest, AReminderWhoseMusicIsMissingShowsTheStripOnly) {
@@ -59,7 +61,8 @@ TEST_F(AlarmFiringTest, AReminderWhoseMusicIsMissingShowsTheStripOnly) {
   tick(1);
   EXPECT_TRUE(program().tipStrip().isVisible());
   EXPECT_EQ(stripText(), QString());
-  EXPECT_TRUE(player.calls.empty());
+  EXPECT_TRUE(playerCalls.empty());
+  EXPECT_EQ(playersMade, 0);
 }
 
 TEST_F(AlarmFiringTest, SessionActionsShowTheCountdown) {

@@ -51,8 +51,7 @@ TEST_F(TForm1Test, SitsAtTheTopCentreAndPlacesTheOtherWindows) {
 TEST_F(TForm1Test, ActivationArmsTheSetSlotsOnly) {
   saveSlot(2, "2026/12/15", "9:40:00", 0);
   EXPECT_FALSE(program().editor().timerRunning(2));
-  QEvent away(QEvent::WindowActivate);
-  QCoreApplication::sendEvent(&program().editor(), &away);
+  program().editor().show();  // the user works in the editor, then comes back to the desk icon
   QEvent back(QEvent::WindowActivate);
   QCoreApplication::sendEvent(&desk(), &back);
   EXPECT_FALSE(program().editor().timerRunning(1));
@@ -99,7 +98,7 @@ TEST_F(TForm1Test, APressStopsTheMusicAndClosesTheStrip) {
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
     program().showTip(QStringLiteral("开会"));
     program().playMusic(QStringLiteral("/music/a.mp3"));
-    player.calls.clear();
+    playerCalls.clear();
     bool menuOpened = false;
     if (button == Qt::RightButton) {
       onMenu([&](QMenu& menu) {
@@ -110,11 +109,11 @@ TEST_F(TForm1Test, APressStopsTheMusicAndClosesTheStrip) {
     }
     QTest::mouseClick(&desk(), button, {}, QPoint(5, 5));
     EXPECT_FALSE(program().tipStrip().isVisible()) << button;
-    EXPECT_EQ(player.calls, std::vector<std::string>{"stop"}) << button;
+    EXPECT_EQ(playerCalls, std::vector<std::string>{"stop"}) << button;
     EXPECT_EQ(menuOpened, button == Qt::RightButton);
   }
   QTest::mouseClick(&desk(), Qt::LeftButton, {}, QPoint(5, 5));  // nothing playing: nothing to stop
-  EXPECT_EQ(player.calls, std::vector<std::string>{"stop"});
+  EXPECT_EQ(playerCalls, std::vector<std::string>{"stop"});
 }
 
 TEST_F(TForm1Test, DragsWithTheLeftButtonByThePointersOffset) {

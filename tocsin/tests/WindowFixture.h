@@ -40,10 +40,11 @@ class SetClock final : public platform::TimeSource {
   QDateTime now_ = at(2026, 12, 15, 9, 29, 50);
 };
 
-// Plays nothing; a play lasts until it is stopped.
+// Plays nothing; a play lasts until it is stopped. Its requests go to `calls`.
 class SilentPlayer final : public platform::AudioPlayer {
  public:
-  std::vector<std::string> calls;
+  explicit SilentPlayer(std::vector<std::string>& calls) : calls(calls) {}
+  std::vector<std::string>& calls;
 
   bool play(const QString& path) override {
     calls.push_back("play " + path.toStdString());
@@ -83,7 +84,10 @@ class WindowFixture : public StoreFixture {
     services.time = &clock;
     services.session = &session;
     services.launcher = &launcher;
-    services.player = &player;
+    services.makePlayer = [this] {
+      ++playersMade;
+      return std::make_unique<SilentPlayer>(playerCalls);
+    };
     services.dialogs = &dialogs;
     services.programFolder = LANGYU_DIST_DIR;
     services.endProgram = [this] {
@@ -124,7 +128,8 @@ class WindowFixture : public StoreFixture {
   langyu::testing::ScriptedSession session;
   langyu::testing::Journal launches;
   langyu::testing::JournalLauncher launcher{launches};
-  SilentPlayer player;
+  std::vector<std::string> playerCalls;  // of every player made
+  int playersMade = 0;
   AnsweringDialogs dialogs;
   int endRequests = 0;
   TocsinServices services;
