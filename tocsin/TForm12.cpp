@@ -14,6 +14,7 @@
 
 #include "CaptionBar.h"
 #include "ClickLabel.h"
+#include "FlatComboBox.h"
 #include "DateTimeText.h"
 #include "FlatLook.h"
 #include "QuickAdd.h"
@@ -92,7 +93,7 @@ void TForm12::createControls() {
   captionBar_ = new CaptionBar(windowTitle(), CaptionBar::Buttons::MaximiseAndClose, this);
 
   XP_GroupBox1 = place(new QGroupBox(QStringLiteral("时间设置：")), "XP_GroupBox1");
-  FlatComboBox2 = place(new QComboBox, "FlatComboBox2");
+  FlatComboBox2 = place(new FlatComboBox, "FlatComboBox2");
   for (const char* caption : kSlotCaptions) FlatComboBox2->addItem(text(caption));
   FlatComboBox2->setCurrentIndex(0);
   Label9 = place(new QLabel(text(kStatusUnset)), "Label9");
@@ -121,7 +122,7 @@ void TForm12::createControls() {
 
   XP_GroupBox2 = place(new QGroupBox(QStringLiteral("动作：")), "XP_GroupBox2");
   place(new QLabel(QStringLiteral("当闹铃设置时间到后，您想电脑实行的操作：")), "Label3");
-  FlatComboBox1 = place(new QComboBox, "FlatComboBox1");
+  FlatComboBox1 = place(new FlatComboBox, "FlatComboBox1");
   for (const char* caption : kActionCaptions) FlatComboBox1->addItem(text(caption));
   FlatComboBox1->setCurrentIndex(0);
   Label4 = place(new QLabel(QStringLiteral("提示内容：")), "Label4");
