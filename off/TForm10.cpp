@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "Centring.h"
 #include "HoverTable.h"
 #include "imaging/PictureLoader.h"
+#include "platform/Centring.h"
 #include "platform/TaskbarHint.h"
 
 namespace langyu::off {
@@ -75,7 +75,7 @@ void TForm10::showEvent(QShowEvent* event) {
 void TForm10::FormCreate() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize screenSize = screen ? screen->geometry().size() : QSize(kDialogWidth, kDialogHeight);
-  move(centredTopLeft(screenSize, size()));
+  move(platform::centredTopLeft(screenSize, size()));
 }
 
 void TForm10::FormActivate() { logoClicks_.reset(); }

@@ -2,7 +2,7 @@
 // The shut-down dialog: one borderless stay-on-top window without a taskbar
 // entry, drawn entirely from the eleven picture controls of DialogLayout.h.
 // Hovering lights the icons and the cancel button (HoverTable.h), the lit
-// icons log off, shut down or restart (SessionActions.h), a button released
+// icons log off, shut down or restart (platform/SessionActions.h), a button released
 // after a press on the lit cancel button closes the window, and the
 // eighteenth click on the logo since the last activation shows the credit
 // banner (LogoClickCount.h).
@@ -16,7 +16,7 @@
 #include "DialogLayout.h"
 #include "LogoClickCount.h"
 #include "PictureControl.h"
-#include "SessionActions.h"
+#include "platform/SessionActions.h"
 
 namespace langyu::off {
 
@@ -52,7 +52,7 @@ class TForm10 : public QWidget {
   void applyHover(Control movedOver);
 
   std::array<PictureControl*, kControlCount> images_{};
-  SessionActions actions_;
+  platform::SessionActions actions_;
   LogoClickCount logoClicks_;
 };
 

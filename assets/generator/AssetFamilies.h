@@ -10,6 +10,7 @@
 #include "clock/HostArtwork.h"
 #include "off/OffData.h"
 #include "frostfall/FrostfallData.h"
+#include "tocsin/TocsinData.h"
 
 namespace langyu::assets {
 
@@ -29,6 +30,7 @@ inline constexpr std::array kAssetFamilies{
     AssetFamily{"clock menu and panel", &clock::writeHostArtwork},
     AssetFamily{"off dialog pictures", &off::writeDialogPictures},
     AssetFamily{"frostfall banner", &frostfall::writeBanner},
+    AssetFamily{"tocsin pictures", &tocsin::writeTocsinPictures},
 };
 
 }  // namespace langyu::assets

@@ -13,8 +13,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "ScriptedSession.h"
 #include "TForm10.h"
+#include "testsupport/ScriptedSession.h"
 
 namespace langyu::off {
 namespace {
@@ -49,7 +49,7 @@ class TForm10Test : public ::testing::Test {
     QCoreApplication::sendEvent(&form_, &event);
   }
 
-  testing::ScriptedSession session_;
+  langyu::testing::ScriptedSession session_;
   TForm10 form_{session_, LANGYU_DIST_DIR, [this] { session_.askForEnd(); }};
 };
 

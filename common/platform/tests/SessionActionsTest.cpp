@@ -10,13 +10,13 @@
 #include <functional>
 #include <sstream>
 
-#include "ScriptedSession.h"
-#include "SessionActions.h"
+#include "platform/SessionActions.h"
 #include "platform/SessionControl.h"
 #include "testsupport/LogindFakes.h"
+#include "testsupport/ScriptedSession.h"
 #include "testsupport/TempDir.h"
 
-namespace langyu::off {
+namespace langyu::platform {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -49,7 +49,7 @@ const SequenceCase kCases[] = {
 
 TEST(SessionActions, RequestsInOrderWithTheirFailureRules) {
   for (const SequenceCase& c : kCases) {
-    testing::ScriptedSession session;
+    langyu::testing::ScriptedSession session;
     session.privilegeAnswer = c.privilegeGranted;
     session.requestAnswer = c.requestsAccepted;
     SessionActions actions(session, [&] { session.askForEnd(); });
@@ -62,7 +62,7 @@ TEST(SessionActions, RequestsInOrderWithTheirFailureRules) {
 // While the privilege's answer is outstanding the thread goes on with other
 // work; an action started meanwhile follows the one that waits.
 TEST(SessionActions, WhileThePrivilegeIsAskedTheThreadRunsOnAndLaterActionsWait) {
-  testing::ScriptedSession session;
+  langyu::testing::ScriptedSession session;
   session.holdPrivilegeAnswers = true;
   SessionActions actions(session, [&] { session.askForEnd(); });
   actions.shutDown();
@@ -78,7 +78,7 @@ TEST(SessionActions, WhileThePrivilegeIsAskedTheThreadRunsOnAndLaterActionsWait)
 }
 
 TEST(SessionActions, AnAnswerAfterTheWindowIsGoneIsDropped) {
-  testing::ScriptedSession session;
+  langyu::testing::ScriptedSession session;
   {
     SessionActions actions(session, [&] { session.askForEnd(); });
     actions.restart();
@@ -94,7 +94,7 @@ TEST(SessionActions, ThroughLogindWithASlowBusTheOrderStays) {
   auto launcher = std::make_unique<langyu::testing::JournalLauncher>(journal);
   auto bus = std::make_unique<langyu::testing::HeldLogindBus>(journal);
   langyu::testing::HeldLogindBus& slowBus = *bus;
-  platform::LogindSessionControl session(std::move(launcher), std::move(bus), "7");
+  LogindSessionControl session(std::move(launcher), std::move(bus), "7");
   int endRequests = 0;
   SessionActions actions(session, [&] { ++endRequests; });
 
@@ -116,7 +116,7 @@ TEST(SessionActions, ThroughLogindWithASlowBusTheOrderStays) {
 // lines a denied account leaves in the session log.
 TEST(SessionActions, DeniedAccountLeavesTheseLines) {
   langyu::testing::TempDir dir;
-  platform::RecordingSessionControl session(dir.file("session.log"), platform::PrivilegeAnswer::Deny);
+  RecordingSessionControl session(dir.file("session.log"), PrivilegeAnswer::Deny);
   int endRequests = 0;
   SessionActions actions(session, [&] { ++endRequests; });
   actions.logOff();
@@ -132,4 +132,4 @@ TEST(SessionActions, DeniedAccountLeavesTheseLines) {
 }
 
 }  // namespace
-}  // namespace langyu::off
+}  // namespace langyu::platform

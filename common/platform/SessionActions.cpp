@@ -1,10 +1,10 @@
-#include "SessionActions.h"
+#include "platform/SessionActions.h"
 
 #include <utility>
 
-namespace langyu::off {
+namespace langyu::platform {
 
-SessionActions::SessionActions(platform::SessionControl& session, std::function<void()> askForEnd)
+SessionActions::SessionActions(SessionControl& session, std::function<void()> askForEnd)
     : session_(session), askForEnd_(std::move(askForEnd)) {}
 
 void SessionActions::logOff() { run({Step::LogOffForced}); }
@@ -63,4 +63,4 @@ void SessionActions::request(Step step) {
   }
 }
 
-}  // namespace langyu::off
+}  // namespace langyu::platform

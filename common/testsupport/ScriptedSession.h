@@ -14,7 +14,7 @@
 
 #include "platform/SessionControl.h"
 
-namespace langyu::off::testing {
+namespace langyu::testing {
 
 class ScriptedSession final : public platform::SessionControl {
  public:
@@ -71,4 +71,4 @@ class ScriptedSession final : public platform::SessionControl {
   std::deque<std::shared_ptr<Question>> unanswered_;
 };
 
-}  // namespace langyu::off::testing
+}  // namespace langyu::testing

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Centring.h"
-#include "DialogLayout.h"
+#include "platform/Centring.h"
 
-namespace langyu::off {
+namespace langyu::platform {
 namespace {
 
 TEST(Centring, HalvesRoundToTheEvenInteger) {
@@ -15,8 +14,8 @@ TEST(Centring, HalvesRoundToTheEvenInteger) {
   for (const auto& c : cases) EXPECT_EQ(roundHalfToEven(c.value), c.rounded) << c.value;
 }
 
-TEST(Centring, DialogOnCommonScreens) {
-  const QSize dialog(kDialogWidth, kDialogHeight);
+TEST(Centring, ShutDownDialogOnCommonScreens) {
+  const QSize dialog(313, 200);
   EXPECT_EQ(centredTopLeft({1024, 768}, dialog), QPoint(356, 284));
   EXPECT_EQ(centredTopLeft({800, 600}, dialog), QPoint(244, 200));
   EXPECT_EQ(centredTopLeft({1280, 800}, dialog), QPoint(484, 300));  // 483.5
@@ -25,4 +24,4 @@ TEST(Centring, DialogOnCommonScreens) {
 }
 
 }  // namespace
-}  // namespace langyu::off
+}  // namespace langyu::platform

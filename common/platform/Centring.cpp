@@ -1,8 +1,8 @@
-#include "Centring.h"
+#include "platform/Centring.h"
 
 #include <cmath>
 
-namespace langyu::off {
+namespace langyu::platform {
 
 int roundHalfToEven(double value) {
   const double lower = std::floor(value);
@@ -17,4 +17,4 @@ QPoint centredTopLeft(QSize screen, QSize window) {
           roundHalfToEven(screen.height() / 2.0 - window.height() / 2.0)};
 }
 
-}  // namespace langyu::off
+}  // namespace langyu::platform

@@ -1,5 +1,6 @@
 #pragma once
-// The three actions of the dialog as requests to the session control.
+// Log off, shut down and restart as requests to the session control: the
+// shut-down dialog's three icons and the end of the alarm's countdown.
 //
 // - logOff: a forced log-off request; no privilege step; the answer is ignored.
 // - shutDown: a plain shut-down request (answer ignored), then the privileged
@@ -24,19 +25,22 @@
 
 #include "platform/SessionControl.h"
 
-namespace langyu::off {
+namespace langyu::platform {
 
 enum class ExitMode { PowerOff, Reboot };
 
 class SessionActions {
  public:
-  SessionActions(platform::SessionControl& session, std::function<void()> askForEnd);
+  SessionActions(SessionControl& session, std::function<void()> askForEnd);
 
   void logOff();
   void shutDown();
   void restart();
 
   void shutdownWithPrivilege(ExitMode mode);
+
+  // True while a sequence waits for the privilege's answer.
+  bool waiting() const { return awaitingPrivilege_; }
 
  private:
   enum class Step { LogOffForced, ShutDown, TakePrivilege, PowerOff, Reboot };
@@ -45,11 +49,11 @@ class SessionActions {
   void runWaitingSteps();
   void request(Step step);
 
-  platform::SessionControl& session_;
+  SessionControl& session_;
   std::function<void()> askForEnd_;
   std::deque<Step> waitingSteps_;
   bool awaitingPrivilege_ = false;
   QObject answers_;  // receives the privilege answers; none arrives once we are gone
 };
 
-}  // namespace langyu::off
+}  // namespace langyu::platform

@@ -1,0 +1,145 @@
+#pragma once
+// The editor "小闹铃": the user picks one of the three alarm slots, sets its
+// date and time by typing or with the eight quick-add buttons, chooses what
+// happens when it comes due, and saves, disables or resets it. Borderless and
+// on top, 508 x 429 with its own caption bar; created hidden, shown from the
+// desk icon window, hidden (never destroyed) by saving, disabling, "退  出"
+// and the close button.
+//
+// The window also owns the three check timers (Timer1 to Timer3: 3, 5 and 7
+// seconds) that find a slot due and start its action, and the player of the
+// reminders' music.
+//
+// Every activation coming from another window of the program reloads the
+// selected slot from the store (see ActiveForm.h). The controls carry their
+// names (objectName): FlatComboBox2 (slot), Label9 (status), FlatEdit1 and
+// FlatEdit2 (today), FlatEdit5 and FlatEdit6 (the slot's date and time),
+// FlatSpeedButton1 … 8 (quick-add), Label8 (hint), Image2 (banner),
+// FlatComboBox1 (action), FlatEdit3 (tip), Label5, FlatEdit4 and
+// FlatSpeedButton9 (path and browse), FlatCheckBox1 (自动运行), XP_Button1
+// (确定), XP_Button4 (重设), XP_Button2 (停用), XP_Button3 (退出).
+
+#include <QDate>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "ActionLayout.h"
+#include "ActiveForm.h"
+#include "AlarmActions.h"
+#include "AlarmScheduler.h"
+#include "EditorLayout.h"
+#include "TocsinServices.h"
+#include "platform/AudioPlayer.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace langyu::tocsin {
+
+class CaptionBar;
+class ClickLabel;
+
+class TForm12 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm12(const TocsinServices& services, ActiveForm& activeForm, AlarmEffects& effects);
+
+  // The desk icon window's activation: switches on the timers of the slots
+  // the store holds as set.
+  void armSetSlots();
+  // "停止音乐": stops the reminder's music while it plays.
+  void Button1Click();
+  // Plays a reminder's music from its start (MediaPlayer1).
+  void playMusic(const QString& path);
+
+  bool timerRunning(int slot) const;
+  QDate workingDate() const { return workingDate_; }
+  bool maximised() const { return maximised_; }
+
+  void setVisible(bool visible) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void createControls();
+  void connectHandlers();
+  void layOut();
+  QWidget* containerOf(const EditorPlace& place) const;
+  template <class Control>
+  Control* place(Control* control, const char* name);
+
+  void FormActivate();
+  void FlatComboBox2Change();
+  void FlatComboBox1Change();
+  void FlatSpeedButtonClick(int button);  // FlatSpeedButton1Click … FlatSpeedButton8Click
+  void FlatSpeedButton9Click();
+  void XP_Button1Click();
+  void XP_Button2Click();
+  void XP_Button3Click();
+  void XP_Button4Click();
+  void Label8Click();
+  void TimerTimer(int slot);  // Timer1Timer … Timer3Timer
+  void toggleMaximised();
+
+  int selectedSlot() const;
+  void showPresentTexts();
+  void loadSelectedSlot();
+  void selectAction(int code);
+  void applyActionLayout();
+  void readWorkingDate();
+  void syncTimers();
+
+  TocsinServices services_;
+  std::unique_ptr<platform::AudioPlayer> MediaPlayer1;  // made at the first music
+  ActiveForm& activeForm_;
+  AlarmEffects& effects_;
+  AlarmScheduler scheduler_;
+
+  CaptionBar* captionBar_ = nullptr;
+  QWidget* content_ = nullptr;  // the controls, in the 508 x 429 layout; made at the first showing
+  QGroupBox* XP_GroupBox1 = nullptr;
+  QGroupBox* XP_GroupBox2 = nullptr;
+  QComboBox* FlatComboBox2 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLineEdit* FlatEdit1 = nullptr;
+  QLineEdit* FlatEdit2 = nullptr;
+  QLineEdit* FlatEdit5 = nullptr;
+  QLineEdit* FlatEdit6 = nullptr;
+  std::array<QPushButton*, 8> quickAddButtons_{};  // FlatSpeedButton1 … FlatSpeedButton8
+  ClickLabel* Label8 = nullptr;
+  QLabel* Image2 = nullptr;
+  QComboBox* FlatComboBox1 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLineEdit* FlatEdit3 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLineEdit* FlatEdit4 = nullptr;
+  QPushButton* FlatSpeedButton9 = nullptr;
+  QCheckBox* FlatCheckBox1 = nullptr;
+  QPushButton* XP_Button1 = nullptr;
+  QPushButton* XP_Button2 = nullptr;
+  QPushButton* XP_Button3 = nullptr;
+  QPushButton* XP_Button4 = nullptr;
+  std::array<QTimer, 3> timers_;  // Timer1 … Timer3
+
+  QDate workingDate_;  // DateTimePicker1
+  BrowseFilter dialogFilter_ = BrowseFilter::Sound;
+  int label8Clicks_ = 0;
+  bool maximised_ = false;
+  QRect normalGeometry_;
+};
+
+}  // namespace langyu::tocsin

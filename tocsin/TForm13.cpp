@@ -1,0 +1,133 @@
+#include "TForm13.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
+
+#include "CaptionBar.h"
+#include "EditorLayout.h"
+#include "FlatLook.h"
+#include "platform/TaskbarHint.h"
+
+namespace langyu::tocsin {
+
+TForm13::TForm13(platform::SessionControl& session, ActiveForm& activeForm, QWidget& editor,
+                 std::function<void()> askForEnd)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      activeForm_(activeForm),
+      editor_(editor),
+      actions_(session, std::move(askForEnd)) {
+  setObjectName(QStringLiteral("TForm13"));
+  setWindowTitle(QStringLiteral("时间到了"));
+  setAttribute(Qt::WA_QuitOnClose, false);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, kWindowColour);
+  setPalette(background);
+  setAutoFillBackground(true);
+  setStyleSheet(flatLookStyleSheet());
+  setFixedSize(kWidth, kHeight);
+
+  captionBar_ = new CaptionBar(windowTitle(), CaptionBar::Buttons::CloseOnly, this);
+  captionBar_->setGeometry(0, 0, kWidth, kCaptionBarHeight);
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(24, 48, 320, 28);
+  Label1->setAlignment(Qt::AlignCenter);
+  QFont warning = Label1->font();
+  warning.setPixelSize(15);
+  warning.setBold(true);
+  Label1->setFont(warning);
+  Label1->setStyleSheet(QStringLiteral("color: #b2281c;"));
+  FlatProgressBar1 = new QProgressBar(this);
+  FlatProgressBar1->setObjectName(QStringLiteral("FlatProgressBar1"));
+  FlatProgressBar1->setGeometry(34, 88, 300, 20);
+  FlatProgressBar1->setRange(0, Countdown::kFull);
+  FlatProgressBar1->setValue(0);
+  FlatProgressBar1->setTextVisible(false);
+  XP_Button1 = new QPushButton(QStringLiteral("取  消"), this);
+  XP_Button1->setObjectName(QStringLiteral("XP_Button1"));
+  XP_Button1->setGeometry(144, 128, 80, 30);
+  XP_Button1->setDefault(true);
+
+  Timer1.setObjectName(QStringLiteral("Timer1"));
+  Timer1.setInterval(1000);
+  connect(&Timer1, &QTimer::timeout, this, &TForm13::Timer1Timer);
+  connect(XP_Button1, &QPushButton::clicked, this, &TForm13::XP_Button1Click);
+  connect(captionBar_, &CaptionBar::closeClicked, this, &TForm13::XP_Button1Click);
+}
+
+void TForm13::showCountdown(AlarmAction pending) {
+  pending_ = pending;
+  show();
+  raise();
+  activateWindow();
+}
+
+bool TForm13::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && activeForm_.activated(Form::Countdown)) FormActivate();
+  return QWidget::event(event);
+}
+
+// Being shown is the first activation, with or without the focus.
+void TForm13::showEvent(QShowEvent* event) {
+  if (QWindow* window = windowHandle()) platform::keepOffTaskbar(*window);
+  QWidget::showEvent(event);
+  if (!event->spontaneous() && activeForm_.activated(Form::Countdown)) FormActivate();
+}
+
+void TForm13::paintEvent(QPaintEvent*) { paintWindowFrame(*this); }
+
+void TForm13::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) activeForm_.hidden(Form::Countdown);
+  QWidget::hideEvent(event);
+}
+
+void TForm13::closeEvent(QCloseEvent* event) {
+  FormClose();
+  QWidget::closeEvent(event);
+}
+
+// A running countdown keeps its pace.
+void TForm13::FormActivate() {
+  Label1->setText(QString::fromUtf8(countdownText(pending_)));
+  if (!Timer1.isActive()) Timer1.start();
+}
+
+void TForm13::Timer1Timer() {
+  const bool full = countdown_.tick();
+  FlatProgressBar1->setValue(countdown_.position());
+  if (!full) return;
+  editor_.close();
+  requestPendingAction();
+}
+
+// A sequence still waiting for the privilege's answer is not asked again.
+void TForm13::requestPendingAction() {
+  if (actions_.waiting()) return;
+  switch (pending_) {
+    case AlarmAction::ShutDown:
+      actions_.shutDown();
+      return;
+    case AlarmAction::LogOff:
+      actions_.logOff();
+      return;
+    case AlarmAction::Restart:
+      actions_.restart();
+      return;
+    default:
+      return;
+  }
+}
+
+void TForm13::XP_Button1Click() { close(); }
+
+void TForm13::FormClose() {
+  Timer1.stop();
+  countdown_.reset();
+  FlatProgressBar1->setValue(0);
+}
+
+}  // namespace langyu::tocsin

@@ -1,0 +1,39 @@
+#include "TocsinDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace langyu::tocsin {
+namespace {
+
+const QString kTitle = QStringLiteral("小闹铃");
+
+void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, kTitle, text, QMessageBox::Ok, owner);
+  // Over the stay-on-top windows it belongs to.
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
+}
+
+}  // namespace
+
+void QtTocsinDialogs::warn(QWidget* owner, const QString& text) {
+  QApplication::beep();
+  showBox(owner, QMessageBox::Warning, text);
+}
+
+void QtTocsinDialogs::inform(QWidget* owner, const QString& text) { showBox(owner, QMessageBox::Information, text); }
+
+std::optional<QString> QtTocsinDialogs::chooseFile(QWidget* owner, const QString& nameFilter, const QString& startPath) {
+  const QString start = startPath.isEmpty() ? QString() : QFileInfo(startPath).absolutePath();
+  QFileDialog dialog(owner, QStringLiteral("打开"), start, nameFilter);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
+}  // namespace langyu::tocsin

@@ -1,0 +1,36 @@
+#include "TocsinProgram.h"
+
+#include "DesktopOpen.h"
+
+namespace langyu::tocsin {
+namespace {
+
+// A screen-saver program file starts showing at once, as "open" does on one.
+const platform::Argv kScreenSaverArguments{"/s"};
+
+}  // namespace
+
+TocsinProgram::TocsinProgram(const TocsinServices& services)
+    : services_(services),
+      form12_(services_, activeForm_, *this),
+      form13_(*services_.session, activeForm_, form12_, services_.endProgram),
+      form1_(services_, activeForm_, form12_, form13_, form14_) {}
+
+void TocsinProgram::start() {
+  form1_.show();
+  form1_.activateWindow();  // opens active, like any newly started program
+}
+
+void TocsinProgram::showTip(const QString& text) { form14_.showTip(text); }
+
+void TocsinProgram::playMusic(const QString& path) { form12_.playMusic(path); }
+
+void TocsinProgram::startCountdown(AlarmAction action) { form13_.showCountdown(action); }
+
+void TocsinProgram::runProgram(const QString& path) { openAsDoubleClick(*services_.launcher, path.toStdString()); }
+
+void TocsinProgram::runScreenSaver() {
+  openAsDoubleClick(*services_.launcher, services_.programFolder + "/" + kScreenSaverFile, kScreenSaverArguments);
+}
+
+}  // namespace langyu::tocsin

@@ -1,0 +1,44 @@
+#pragma once
+// The alarm program's windows and how an alarm reaches them: the desk icon
+// window (the main window), the editor with the check timers, the countdown
+// and the tip strip, created hidden but for the desk icon. A due slot's
+// action goes to the strip and the player, the countdown, or the launcher.
+
+#include "ActiveForm.h"
+#include "AlarmActions.h"
+#include "TForm1.h"
+#include "TForm12.h"
+#include "TForm13.h"
+#include "TForm14.h"
+#include "TocsinServices.h"
+
+namespace langyu::tocsin {
+
+class TocsinProgram final : public AlarmEffects {
+ public:
+  explicit TocsinProgram(const TocsinServices& services);
+
+  // Shows the desk icon window, which arms the slots the store holds as set.
+  void start();
+
+  TForm1& deskIcon() { return form1_; }
+  TForm12& editor() { return form12_; }
+  TForm13& countdown() { return form13_; }
+  TForm14& tipStrip() { return form14_; }
+
+  void showTip(const QString& text) override;
+  void playMusic(const QString& path) override;
+  void startCountdown(AlarmAction action) override;
+  void runProgram(const QString& path) override;
+  void runScreenSaver() override;
+
+ private:
+  TocsinServices services_;
+  ActiveForm activeForm_;
+  TForm12 form12_;
+  TForm13 form13_;
+  TForm14 form14_;
+  TForm1 form1_;
+};
+
+}  // namespace langyu::tocsin

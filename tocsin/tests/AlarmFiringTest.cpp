@@ -1,0 +1,100 @@
+// Due slots through the editor's check timers: what each action shows, plays
+// or starts, that a slot fires once and is gone, and that the other timers
+// run on.
+
+#include <gtest/gtest.h>
+
+#include "WindowFixture.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "TocsinProgram.h"
+
+namespace langyu::tocsin {
+namespace {
+
+using testing::at;
+
+class AlarmFiringTest : public ::testing::Test, public testing::WindowFixture {
+ protected:
+  // The program starts: the desk icon's first activation arms the set slots.
+  void start() {
+    program().start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program().deskIcon()));
+  }
+  void tick(int slot) { fire(program().editor().findChild<QTimer*>(QStringLiteral("Timer%1").arg(slot))); }
+  QString stripText() { return program().tipStrip().findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(); }
+};
+
+TEST_F(AlarmFiringTest, AReminderShowsItsTipAndPlaysItsMusicOnceInItsMinute) {
+  langyu::testing::TempDir music;
+  const std::string song = music.write("起床.wav", "RIFF");
+  saveSlot(2, "2026/12/15", "9:30:45", 0, "该开会了", song);
+  saveSlot(3, "2026/12/15", "9:31:00", 0, "第二个");
+  start();
+  ASSERT_TRUE(program().editor().timerRunning(2));
+
+  clock.set(at(2026, 12, 15, 9, 29, 59));
+  tick(2);
+  EXPECT_FALSE(program().tipStrip().isVisible());
+  EXPECT_EQ(playersMade, 0);  // no sound system until there is music
+  clock.set(at(2026, 12, 15, 9, 30, 2));
+  tick(2);
+  EXPECT_TRUE(program().tipStrip().isVisible());
+  EXPECT_EQ(stripText(), QStringLiteral("该开会了"));
+  EXPECT_EQ(program().tipStrip().size(), QSize(277, 19));
+  EXPECT_EQ(playerCalls, std::vector<std::string>{"play " + song});
+  EXPECT_EQ(playersMade, 1);
+  EXPECT_FALSE(program().editor().timerRunning(2));
+  EXPECT_TRUE(program().editor().timerRunning(3));
+  EXPECT_FALSE(store.setSlots()[1]);
+
+  tick(2);  // a stray tick in the same minute: the slot is gone
+  EXPECT_EQ(playerCalls.size(), 1u);
+}
+
+TEST_F(AlarmFiringTest, AReminderWhoseMusicIsMissingShowsTheStripOnly) {
+  saveSlot(1, "2026/12/15", "9:30:00", 0, "", "/no/such/file.mp3");
+  start();
+  clock.set(at(2026, 12, 15, 9, 30, 3));
+  tick(1);
+  EXPECT_TRUE(program().tipStrip().isVisible());
+  EXPECT_EQ(stripText(), QString());
+  EXPECT_TRUE(playerCalls.empty());
+  EXPECT_EQ(playersMade, 0);
+}
+
+TEST_F(AlarmFiringTest, SessionActionsShowTheCountdown) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "注意：系统将在15秒后关闭！"}, {2, "注意：系统将在15秒后注消！"}, {3, "注意：系统将在15秒后重启！"}};
+  start();
+  for (const auto& [code, warning] : cases) {
+    saveSlot(1, "2026/12/15", "9:30:00", code);
+    program().editor().armSetSlots();
+    clock.set(at(2026, 12, 15, 9, 30, 5));
+    tick(1);
+    EXPECT_TRUE(program().countdown().isVisible()) << code;
+    EXPECT_EQ(static_cast<int>(program().countdown().pendingAction()), code);
+    EXPECT_EQ(control<QLabel>(program().countdown(), "Label1")->text(), QString::fromUtf8(warning));
+    EXPECT_FALSE(store.setSlots()[0]);
+    program().countdown().close();
+  }
+  EXPECT_TRUE(session.calls.empty());
+}
+
+TEST_F(AlarmFiringTest, ProgramAndScreenSaverOpenThroughTheLauncher) {
+  saveSlot(1, "2026/12/15", "9:30:00", 4, "", "/home/用户/报表.xls");
+  saveSlot(2, "2026/12/15", "9:30:00", 5);
+  saveSlot(3, "2026/12/15", "9:30:00", 8);  // no action of the list: deleted, nothing started
+  start();
+  clock.set(at(2026, 12, 15, 9, 30, 10));
+  for (int slot = 1; slot <= 3; ++slot) tick(slot);
+  EXPECT_EQ(launches, (langyu::testing::Journal{"open /home/用户/报表.xls",
+                                                "open " + std::string(LANGYU_DIST_DIR) + "/scr/scr.scr"}));
+  EXPECT_EQ(store.setSlots(), (std::array<bool, 3>{false, false, false}));
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_FALSE(program().editor().timerRunning(slot)) << slot;
+}
+
+}  // namespace
+}  // namespace langyu::tocsin
