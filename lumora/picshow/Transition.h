@@ -17,7 +17,9 @@ namespace langyu::lumora {
 
 class Transition {
  public:
-  // `from` and `to` have the same size and outlive the transition.
+  // `from` and `to` have the same size and outlive the transition. Their
+  // pixels are read only when frames are drawn, so a transition can be made
+  // ahead of time and its pictures filled in afterwards.
   Transition(const pixels::Raster& from, const pixels::Raster& to, int style);
 
   int style() const { return style_; }
