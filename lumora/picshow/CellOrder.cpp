@@ -145,7 +145,11 @@ void CellOrder::draw(int percent, pixels::PixelView frame, ChangeCollector& chan
         const std::uint16_t* rowLevels = levels_.data() + static_cast<std::size_t>(r) * columns;
         std::uint32_t* row = rowScratch_.data();
         if (softBand_ == 0) {
-          for (int c = 0; c < columns; ++c) row[c] = rowLevels[c] < now ? b[c] : a[c];
+          const std::uint32_t threshold = static_cast<std::uint32_t>(now);
+          for (int c = 0; c < columns; ++c) {
+            const std::uint32_t turned = 0u - static_cast<std::uint32_t>(rowLevels[c] < threshold);  // all ones or none
+            row[c] = (b[c] & turned) | (a[c] & ~turned);
+          }
         } else {
           for (int c = 0; c < columns; ++c) row[c] = mixPixel(a[c], b[c], weightAll_[rowLevels[c]]);
         }
