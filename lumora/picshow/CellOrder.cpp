@@ -1,7 +1,6 @@
 #include "picshow/CellOrder.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 #include "picshow/PixelMix.h"
@@ -48,28 +47,28 @@ CellOrder::CellOrder(const pixels::Raster& from, const pixels::Raster& to, CellG
                      std::vector<std::uint16_t> levels, int softBand)
     : from_(from),
       to_(to),
-      grid_(grid),
+      grid_(std::move(grid)),
       levels_(std::move(levels)),
       softBand_(std::max(softBand, 0)),
-      levelStart_(kLevels + 1, 0),
-      firstColumn_(static_cast<std::size_t>(grid.rows), INT_MAX),
-      lastColumn_(static_cast<std::size_t>(grid.rows), -1),
       weightWas_(kLevels),
       weightNow_(kLevels),
+      weightAll_(kLevels),
+      rowScratch_(static_cast<std::size_t>(std::max(grid_.columns, 0))),
       singlePixels_(grid_.singlePixels()) {
   levels_.resize(grid_.count(), 0);
-  for (std::uint16_t& level : levels_) level = std::min<std::uint16_t>(level, kLevels - 1);
-  // Counting sort: cells of one level stay in memory order.
-  std::vector<std::uint32_t> counts(kLevels, 0);
-  for (std::uint16_t level : levels_) ++counts[level];
-  for (int l = 0; l < kLevels; ++l) levelStart_[l + 1] = levelStart_[l] + counts[l];
+  // Counting sort of each row: cells of one level stay in column order.
   byLevel_.resize(levels_.size());
-  std::vector<std::uint32_t> next(levelStart_.begin(), levelStart_.end() - 1);
-  std::size_t i = 0;
+  levelStart_.resize(static_cast<std::size_t>(grid_.rows) * (kLevels + 1));
+  std::vector<std::uint32_t> counts(kLevels);
   for (int r = 0; r < grid_.rows; ++r) {
-    for (int c = 0; c < grid_.columns; ++c, ++i) {
-      byLevel_[next[levels_[i]]++] = static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(c);
-    }
+    const std::uint16_t* rowLevels = levels_.data() + static_cast<std::size_t>(r) * grid_.columns;
+    std::fill(counts.begin(), counts.end(), 0);
+    for (int c = 0; c < grid_.columns; ++c) ++counts[std::min<int>(rowLevels[c], kLevels - 1)];
+    std::uint32_t* starts = levelStart_.data() + static_cast<std::size_t>(r) * (kLevels + 1);
+    starts[0] = static_cast<std::uint32_t>(static_cast<std::size_t>(r) * grid_.columns);
+    for (int l = 0; l < kLevels; ++l) starts[l + 1] = starts[l] + counts[l];
+    std::copy(starts, starts + kLevels, counts.begin());  // next free place of each level
+    for (int c = 0; c < grid_.columns; ++c) byLevel_[counts[std::min<int>(rowLevels[c], kLevels - 1)]++] = static_cast<std::uint16_t>(c);
   }
 }
 
@@ -81,12 +80,6 @@ int CellOrder::weight(int level, int position) const {
 }
 
 bool CellOrder::drawCell(int column, int row, int weight, pixels::PixelView& frame) {
-  if (singlePixels_) {
-    const std::uint32_t pixel = mixPixel(from_.pixel(column, row), to_.pixel(column, row), static_cast<std::uint32_t>(weight));
-    const bool changed = frame.at(column, row) != pixel;
-    frame.at(column, row) = pixel;
-    return changed;
-  }
   const int x0 = grid_.xs[column], x1 = grid_.xs[column + 1], y0 = grid_.ys[row], y1 = grid_.ys[row + 1];
   const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t);
   bool changed = false;
@@ -109,11 +102,6 @@ bool CellOrder::drawCell(int column, int row, int weight, pixels::PixelView& fra
   return changed;
 }
 
-void CellOrder::note(int column, int row) {
-  firstColumn_[row] = std::min(firstColumn_[row], column);
-  lastColumn_[row] = std::max(lastColumn_[row], column);
-}
-
 void CellOrder::draw(int percent, pixels::PixelView frame, ChangeCollector& changes) {
   const int was = shownPosition_, now = position(percent);
   shownPosition_ = now;
@@ -125,35 +113,70 @@ void CellOrder::draw(int percent, pixels::PixelView frame, ChangeCollector& chan
     weightWas_[l] = static_cast<std::uint16_t>(weight(l, was));
     weightNow_[l] = static_cast<std::uint16_t>(weight(l, now));
   }
-  const std::uint32_t begin = levelStart_[lo], end = levelStart_[hi];
-
-  if (static_cast<std::size_t>(end - begin) * 4 < levels_.size()) {
-    // Few cells: visit them level by level.
-    for (int l = lo; l < hi; ++l) {
-      const int w = weightNow_[l];
-      if (w == weightWas_[l]) continue;
-      for (std::uint32_t k = levelStart_[l]; k < levelStart_[l + 1]; ++k) {
-        const int r = static_cast<int>(byLevel_[k] >> 16), c = static_cast<int>(byLevel_[k] & 0xFFFFu);
-        if (drawCell(c, r, w, frame)) note(c, r);
-      }
-    }
-  } else {
-    // Many cells: visit all of them in memory order.
-    std::size_t i = 0;
-    for (int r = 0; r < grid_.rows; ++r) {
-      for (int c = 0; c < grid_.columns; ++c, ++i) {
-        const int l = levels_[i];
-        if (l < lo || l >= hi || weightNow_[l] == weightWas_[l]) continue;
-        if (drawCell(c, r, weightNow_[l], frame)) note(c, r);
-      }
-    }
+  if (softBand_ > 0) {
+    for (int l = 0; l < kLevels; ++l) weightAll_[l] = static_cast<std::uint32_t>(weight(l, now));
   }
-
+  const std::uint16_t* weightNow = weightNow_.data();
+  const std::uint16_t* weightWas = weightWas_.data();
+  const int columns = grid_.columns;
   for (int r = 0; r < grid_.rows; ++r) {
-    if (lastColumn_[r] < 0) continue;
-    changes.addBand(grid_.ys[r], grid_.ys[r + 1], Span{grid_.xs[firstColumn_[r]], grid_.xs[lastColumn_[r] + 1]});
-    firstColumn_[r] = INT_MAX;
-    lastColumn_[r] = -1;
+    const std::uint32_t* starts = levelStart_.data() + static_cast<std::size_t>(r) * (kLevels + 1);
+    const std::uint32_t touched = starts[hi] - starts[lo];
+    if (touched == 0) continue;
+    int first = columns, last = -1;
+    if (singlePixels_) {
+      const std::uint32_t* a = from_.row(r);
+      const std::uint32_t* b = to_.row(r);
+      std::uint32_t* out = frame.row(r);
+      auto visit = [&](int c, int level) {
+        const std::uint32_t w = weightNow[level];
+        if (w == weightWas[level]) return;
+        const std::uint32_t pixel = w == 0 ? a[c] : w == kOpaque ? b[c] : mixPixel(a[c], b[c], w);
+        if (out[c] == pixel) return;
+        out[c] = pixel;
+        first = std::min(first, c);
+        last = std::max(last, c);
+      };
+      if (touched * 16 > static_cast<std::uint32_t>(columns)) {
+        // About one pixel or more in every cache line of the row: the whole
+        // row is worked out anew, in order and without branches, which reads
+        // the same memory but lets the processor fetch ahead; then only the
+        // stretch from the first to the last changed pixel is written.
+        const std::uint16_t* rowLevels = levels_.data() + static_cast<std::size_t>(r) * columns;
+        std::uint32_t* row = rowScratch_.data();
+        if (softBand_ == 0) {
+          const std::uint32_t threshold = static_cast<std::uint32_t>(now);
+          for (int c = 0; c < columns; ++c) {
+            const std::uint32_t turned = 0u - static_cast<std::uint32_t>(rowLevels[c] < threshold);  // all ones or none
+            row[c] = (b[c] & turned) | (a[c] & ~turned);
+          }
+        } else {
+          for (int c = 0; c < columns; ++c) row[c] = mixPixel(a[c], b[c], weightAll_[rowLevels[c]]);
+        }
+        int from = 0, to = columns;
+        while (from < to && out[from] == row[from]) ++from;
+        while (to > from && out[to - 1] == row[to - 1]) --to;
+        std::memcpy(out + from, row + from, static_cast<std::size_t>(to - from) * sizeof(std::uint32_t));
+        if (to > from) first = from, last = to - 1;
+      } else {
+        for (int l = lo; l < hi; ++l) {
+          for (std::uint32_t k = starts[l]; k < starts[l + 1]; ++k) visit(byLevel_[k], l);
+        }
+      }
+    } else {
+      for (int l = lo; l < hi; ++l) {
+        const int w = weightNow[l];
+        if (w == weightWas[l]) continue;
+        for (std::uint32_t k = starts[l]; k < starts[l + 1]; ++k) {
+          const int c = byLevel_[k];
+          if (drawCell(c, r, w, frame)) {
+            first = std::min(first, c);
+            last = std::max(last, c);
+          }
+        }
+      }
+    }
+    if (last >= 0) changes.addBand(grid_.ys[r], grid_.ys[r + 1], Span{grid_.xs[first], grid_.xs[last + 1]});
   }
 }
 

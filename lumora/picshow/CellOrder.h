@@ -1,14 +1,15 @@
 #pragma once
-// Transitions in which the frame is cut into equal cells (single pixels,
-// blocks, bars) and every cell turns from the From picture to the To picture
-// at its own moment: a dissolve, random bars, a clock wipe, a spiral of
-// blocks. Each cell has a level below kLevels; a cell has turned once the
-// progress has passed its level. With a soft band, a cell instead fades over
-// that many levels.
+// Transitions in which the frame is cut into cells (single pixels, blocks,
+// bars) and every cell turns from the From picture to the To picture at its
+// own moment: a dissolve, random bars, a clock hand, a spiral of blocks. Each
+// cell has a level below kLevels; a cell has turned once the progress has
+// passed its level. With a soft band, a cell instead fades over that many
+// levels.
 //
-// The cells are sorted by level once, when the transition starts; a frame
-// then visits only the cells whose look changes since the frame before
-// (or, when those are many, all cells in memory order).
+// When the transition starts, the cells of every row are sorted by level; a
+// frame then visits, row by row, only the cells whose levels lie between the
+// progress of the frame before and its own, and the pixels it touches lie in
+// one row at a time.
 
 #include <cstdint>
 #include <vector>
@@ -47,20 +48,20 @@ class CellOrder final : public StyleDrawing {
  private:
   int position(int percent) const;                  // progress in levels
   int weight(int level, int position) const;        // 0 (From) ... 256 (To)
-  // Draws a cell at a weight; true when any of its pixels changed.
+  // Draws a cell of more than one pixel at a weight; true when any of its pixels changed.
   bool drawCell(int column, int row, int weight, pixels::PixelView& frame);
-  void note(int column, int row);
 
   const pixels::Raster& from_;
   const pixels::Raster& to_;
   CellGrid grid_;
   std::vector<std::uint16_t> levels_;
   int softBand_;
-  std::vector<std::uint32_t> byLevel_;    // cells (row << 16 | column) sorted by level
-  std::vector<std::uint32_t> levelStart_;  // kLevels + 1 offsets into byLevel_
+  std::vector<std::uint16_t> byLevel_;      // each row's columns, sorted by level
+  std::vector<std::uint32_t> levelStart_;  // per row, kLevels + 1 offsets into byLevel_
   int shownPosition_ = 0;
-  std::vector<int> firstColumn_, lastColumn_;  // changed cells of each cell row in this frame
-  std::vector<std::uint16_t> weightWas_, weightNow_;
+  std::vector<std::uint16_t> weightWas_, weightNow_;  // of the levels that may change in a frame
+  std::vector<std::uint32_t> weightAll_;               // of every level, at the frame's progress
+  std::vector<std::uint32_t> rowScratch_;
   bool singlePixels_;
 };
 

@@ -15,6 +15,8 @@ PicShow::PicShow(int width, int height, FrameCallback onFrame, DoneCallback onDo
       onDone_(std::move(onDone)),
       frameDelay_(frameDelay),
       screen_(width_, height_, kBackground),
+      from_(width_, height_, kBackground),
+      to_(width_, height_, kBackground),
       worker_([this] { run(); }) {}
 
 PicShow::~PicShow() {
@@ -40,8 +42,11 @@ bool PicShow::hasPicture() const {
 
 void PicShow::setStyle(int style) {
   if (style < 0 || style > kTransitionStyleCount) return;
-  std::lock_guard lock(mutex_);
-  style_ = style;
+  {
+    std::lock_guard lock(mutex_);
+    style_ = style;
+  }
+  wake_.notify_all();
 }
 
 int PicShow::style() const {
@@ -113,8 +118,13 @@ pixels::Raster PicShow::snapshot() const {
 void PicShow::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    const auto unprepared = [this] { return !prepared_ || prepared_->style() != style_; };
+    wake_.wait(lock, [&] { return stopping_ || !jobs_.empty() || unprepared(); });
     if (stopping_) return;
+    if (jobs_.empty()) {
+      prepare(lock);
+      continue;
+    }
     const Job job = jobs_.front();
     jobs_.erase(jobs_.begin());
     if (job.clear) {
@@ -136,13 +146,26 @@ void PicShow::run() {
   }
 }
 
+void PicShow::prepare(std::unique_lock<std::mutex>& lock) {
+  const int style = style_;
+  lock.unlock();
+  // Made on from_ and to_, which are filled in when the transition starts.
+  auto transition = std::make_unique<Transition>(from_, to_, style);
+  lock.lock();
+  prepared_ = std::move(transition);
+}
+
 void PicShow::animate(const Job& job, std::unique_lock<std::mutex>& lock) {
+  std::unique_ptr<Transition> transition = std::move(prepared_);
   lock.unlock();
   {
     std::lock_guard screenLock(screenMutex_);
     from_ = screen_;
   }
-  Transition transition(from_, *job.picture, job.style);
+  to_ = *job.picture;
+  if (!transition || transition->style() != job.style) {
+    transition = std::make_unique<Transition>(from_, to_, job.style);
+  }
   auto due = std::chrono::steady_clock::now();
   for (int done = job.step;; done += job.step) {
     const int progress = std::min(done, 100);
@@ -150,7 +173,7 @@ void PicShow::animate(const Job& job, std::unique_lock<std::mutex>& lock) {
     const std::vector<pixels::PixelRect>* changed = nullptr;
     {
       std::lock_guard screenLock(screenMutex_);
-      changed = &transition.drawFrame(percent, screen_.view());
+      changed = &transition->drawFrame(percent, screen_.view());
     }
     if (onFrame_) onFrame_(screen_, *changed);
     lock.lock();

@@ -11,6 +11,10 @@
 //
 // Progress runs step, 2 x step, ... up to 100 percent; reversed, it runs from
 // 100 - step down to 0, so the last frame shows the area as it was before.
+//
+// While idle, the animation thread makes the transition of the style set
+// last ahead of time (sorting the cells of a dissolve takes longer than a
+// frame), so that a transition starts without delay.
 
 #include <chrono>
 #include <condition_variable>
@@ -24,6 +28,8 @@
 #include "pixels/Raster.h"
 
 namespace langyu::lumora {
+
+class Transition;
 
 class PicShow {
  public:
@@ -80,6 +86,7 @@ class PicShow {
     bool reverse = false;
   };
   void run();
+  void prepare(std::unique_lock<std::mutex>& lock);
   void animate(const Job& job, std::unique_lock<std::mutex>& lock);
   // Waits until `when` or until stopped; true when stopped.
   bool waitUntil(std::chrono::steady_clock::time_point when, std::unique_lock<std::mutex>& lock);
@@ -103,7 +110,12 @@ class PicShow {
 
   mutable std::mutex screenMutex_;  // the worker holds it while it draws
   pixels::Raster screen_;           // what the area shows
-  pixels::Raster from_;             // what it showed when the transition started
+
+  // The animation thread's own: the pictures of the transition that runs or
+  // comes next, and that transition when it was made ahead of time.
+  pixels::Raster from_;  // what the area showed when the transition started
+  pixels::Raster to_;    // the picture it brings in
+  std::unique_ptr<Transition> prepared_;
 
   std::thread worker_;  // last: starts when everything else is ready
 };

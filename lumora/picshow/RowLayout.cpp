@@ -132,7 +132,21 @@ RowLayout::RowLayout(const pixels::Raster& from, const pixels::Raster& to, RowPa
       scratchA_(static_cast<std::size_t>(width_)),
       scratchB_(static_cast<std::size_t>(width_)),
       mixed_(static_cast<std::size_t>(width_)) {
+  // Lays out a few frames and sets aside twice the room they took, so that
+  // the row descriptions of the frames to come find their memory ready (a
+  // frame that had to fetch it from the system would take several times as
+  // long as the others).
+  std::size_t most = 0;
+  for (const double t : {0.25, 0.5, 0.75}) {
+    lay(t, next_, nextStarts_);
+    most = std::max(most, next_.size());
+  }
+  next_.resize(2 * most);
+  shown_ = next_;
+  next_.clear();
   // The frame starts as the From picture in place.
+  shown_.clear();
+  shownStarts_.clear();
   for (int y = 0; y < height_; ++y) {
     shownStarts_.push_back(shown_.size());
     Row row(shown_, rowScratch_, width_, y);

@@ -58,6 +58,21 @@ inline double stagger(double t, double delay, double span) { return clamp01((t -
 inline int centresBefore(double a) { return static_cast<int>(std::ceil(a - 0.5)); }
 inline int centresAfter(double a) { return static_cast<int>(std::floor(a - 0.5)) + 1; }
 
+// atan2 to about 1e-5 radians, several times faster than the library's: the
+// sweeps work it out for every pixel when they start.
+inline double fastAtan2(double y, double x) {
+  constexpr double kPi = 3.14159265358979323846;
+  const double ax = std::abs(x), ay = std::abs(y);
+  if (ax == 0 && ay == 0) return 0;
+  const double z = std::min(ax, ay) / std::max(ax, ay), z2 = z * z;
+  double a = z * (0.99997726 + z2 * (-0.33262347 + z2 * (0.19354346 + z2 * (-0.11643287 + z2 * (0.05265332 - 0.01172120 * z2)))));
+  if (ay > ax) a = kPi / 2 - a;
+  if (x < 0) a = kPi - a;
+  return y < 0 ? -a : a;
+}
+
+inline double distance(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
 // n slats over `size` pixels with whole-pixel borders: slat k covers start(k) to start(k + 1) - 1.
 struct Slats {
   int n;

@@ -136,6 +136,31 @@ TEST(PicShow, FramesFollowTheStyleFromWhatIsShownToThePicture) {
   }
 }
 
+TEST(PicShow, EachTransitionRunsItsOwnStyleFromWhatIsShown) {
+  // Styles changed between transitions, and the same style twice: whether the
+  // animation thread has made a transition ahead of time or not, each one
+  // starts from the frame shown and draws its own style.
+  const int styles[] = {117, 1, 139, 139, 86, 0, 150};
+  Recorder recorder;
+  PicShow show(kW, kH, recorder.onFrame(), recorder.onDone(), 0ms);
+  show.setStep(40);  // 40, 80, 100
+  Raster shown(kW, kH, PicShow::kBackground);
+  std::vector<Raster> expected;
+  int k = 0;
+  for (int style : styles) {
+    const auto picture = k % 2 ? gradient() : plain(0xFF000000u | static_cast<std::uint32_t>(k * 0x203040));
+    show.setStyle(style);
+    ASSERT_TRUE(show.setPicture(picture));
+    ASSERT_TRUE(show.execute());
+    ASSERT_TRUE(recorder.waitDone(++k));
+    for (int percent : {40, 80, 100}) expected.push_back(frameAt(shown, *picture, style, percent));
+    shown = *picture;
+  }
+  const std::vector<Raster> frames = recorder.shown();
+  ASSERT_EQ(frames.size(), expected.size());
+  for (std::size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i], expected[i]) << "frame " << i;
+}
+
 TEST(PicShow, ReversedTransitionStartsNearlyNewAndEndsAsBefore) {
   Recorder recorder;
   PicShow show(kW, kH, recorder.onFrame(), recorder.onDone(), 0ms);

@@ -173,6 +173,21 @@ TEST(TransitionStyles, OwnerDrawnStyleKeepsTheOldPictureUntilTheEnd) {
   EXPECT_EQ(drawnAtOnce(p, 0, 100), p.to);
 }
 
+TEST(TransitionStyles, PicturesOrFramesOfAnotherSizeAreLeftAlone) {
+  const Pictures p(8, 6);
+  const Raster small(4, 3);
+  for (int style : {1, 57, 117}) {
+    Raster frame = p.from;
+    Transition mismatched(p.from, small, style);
+    EXPECT_TRUE(mismatched.drawFrame(50, frame.view()).empty());
+    EXPECT_EQ(frame, p.from);
+    Raster other(4, 3);
+    Transition transition(p.from, p.to, style);
+    EXPECT_TRUE(transition.drawFrame(50, other.view()).empty());
+    EXPECT_EQ(other, Raster(4, 3));
+  }
+}
+
 TEST(TransitionStyles, EveryNumberedStyleHasItsOwnName) {
   std::set<std::string> names;
   for (int style = 1; style <= kTransitionStyleCount; ++style) {

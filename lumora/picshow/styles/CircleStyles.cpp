@@ -90,7 +90,7 @@ std::vector<StyleEntry> circleStyles() {
          std::size_t i = 0;
          for (int y = 0; y < c.height; ++y) {
            for (int x = 0; x < c.width; ++x) {
-             const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / ring;
+             const double d = distance(x + 0.5 - cx, y + 0.5 - cy) / ring;
              levels[i++] = levelAt(d - std::floor(d));
            }
          }

@@ -88,7 +88,7 @@ std::vector<StyleEntry> dissolveStyles() {
        }},
       {"dissolve", "spreading from the middle", [](const StyleContext& c) {
          return drifting(c, [w = c.width, h = c.height](int x, int y) {
-           return std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) / std::hypot(w / 2.0, h / 2.0);
+           return distance(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) / distance(w / 2.0, h / 2.0);
          });
        }},
       {"dissolve", "blobs", [](const StyleContext& c) { return blobs(c); }},

@@ -66,7 +66,7 @@ std::vector<StyleEntry> fadeStyles() {
          std::vector<std::uint16_t> levels(grid.count());
          std::size_t i = 0;
          for (int y = 0; y < c.height; ++y) {
-           for (int x = 0; x < c.width; ++x) levels[i++] = levelAt(std::hypot(x + 0.5 - cx, y + 0.5 - cy) / reach);
+           for (int x = 0; x < c.width; ++x) levels[i++] = levelAt(distance(x + 0.5 - cx, y + 0.5 - cy) / reach);
          }
          return cells(c, grid, std::move(levels), CellOrder::kLevels / 5);
        }},

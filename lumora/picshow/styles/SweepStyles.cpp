@@ -25,7 +25,7 @@ std::unique_ptr<StyleDrawing> pixelsAt(const StyleContext& c, Level level, int s
 // The clockwise angle of (x, y) around the middle, from twelve o'clock, as a
 // fraction of a turn (0 ... 1).
 double clockAngle(double x, double y, int w, int h) {
-  const double a = std::atan2(x - w / 2.0, h / 2.0 - y);
+  const double a = fastAtan2(x - w / 2.0, h / 2.0 - y);
   return (a < 0 ? a + kTurn : a) / kTurn;
 }
 
@@ -53,15 +53,15 @@ std::vector<StyleEntry> sweepStyles() {
       clock("two hands", 2, true),
       clock("windmill of four sails", 4, true),
       {"sweep", "fan from the bottom left corner", [](const StyleContext& c) {
-         return pixelsAt(c, [h = c.height](double x, double y) { return std::atan2(x, h - y) / (std::numbers::pi / 2); });
+         return pixelsAt(c, [h = c.height](double x, double y) { return fastAtan2(x, h - y) / (std::numbers::pi / 2); });
        }},
       {"sweep", "fan from the top left corner", [](const StyleContext& c) {
-         return pixelsAt(c, [](double x, double y) { return std::atan2(y, x) / (std::numbers::pi / 2); });
+         return pixelsAt(c, [](double x, double y) { return fastAtan2(y, x) / (std::numbers::pi / 2); });
        }},
       {"sweep", "spiral out from the middle", [](const StyleContext& c) {
          return pixelsAt(c, [w = c.width, h = c.height](double x, double y) {
            constexpr int turns = 3;
-           const double reach = std::hypot(x - w / 2.0, y - h / 2.0) / std::hypot(w / 2.0, h / 2.0);
+           const double reach = distance(x - w / 2.0, y - h / 2.0) / distance(w / 2.0, h / 2.0);
            return (turns * reach + clockAngle(x, y, w, h)) / (turns + 1);
          });
        }},
