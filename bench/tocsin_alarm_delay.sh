@@ -11,29 +11,8 @@ set -euo pipefail
 build=${1:-build}
 slot=${2:-3}
 runs=${3:-5}
-program="$build/dist/Tocsin"
-[[ -x $program ]] || { echo "no $program: build the Tocsin target first" >&2; exit 1; }
 command -v xwininfo >/dev/null || { echo "needs xwininfo (x11-utils)" >&2; exit 1; }
-
-work=$(mktemp -d)
-chmod 700 "$work"
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 2>/dev/null &
-pids+=("$!")
-for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
-export LANGYU_REGISTRY_DIR="$work/registry" LANGYU_SESSION_LOG="$work/session.log"
-export LANGYU_LAUNCH_LOG="$work/launch.log" LANGYU_AUDIO_LOG="$work/audio.log"
-mkdir -p "$work/registry"
+source "$(dirname "$0")/tocsin_session.sh" "$build"
 
 now_ms() { date +%s%3N; }
 strip_mapped() { xwininfo -root -tree 2>/dev/null | grep -q '"提示": ("Tocsin"'; }

@@ -9,28 +9,7 @@ set -euo pipefail
 
 build=${1:-build}
 seconds=${2:-60}
-program="$build/dist/Tocsin"
-[[ -x $program ]] || { echo "no $program: build the Tocsin target first" >&2; exit 1; }
-
-work=$(mktemp -d)
-chmod 700 "$work"
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 2>/dev/null &
-pids+=("$!")
-for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
-export LANGYU_REGISTRY_DIR="$work/registry" LANGYU_SESSION_LOG="$work/session.log"
-export LANGYU_LAUNCH_LOG="$work/launch.log" LANGYU_AUDIO_LOG="$work/audio.log"
-mkdir -p "$work/registry"
+source "$(dirname "$0")/tocsin_session.sh" "$build"
 next_year=$(($(date +%Y) + 1))
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Dizir2]\r\n"mt1"="RUN"\r\n"mt1s1"="%s/6/1"\r\n"mt1s2"="9:30:00"\r\n"mt1s3"=dword:00000000\r\n"mt1s4"="idle"\r\n"mt1s5"=""\r\n' \
   "$next_year" >"$work/registry/HKEY_CURRENT_USER.reg"
