@@ -1,7 +1,11 @@
 # Shared compile settings and helpers for the suite's targets.
 
+# Our code compiles without warnings. CI builds with LANGYU_WERROR (scripts/test.sh
+# turns it on when CI=true) so that no warning slips in; day to day a warning
+# shows without stopping the build.
+option(LANGYU_WERROR "Treat warnings in the suite's own code as errors" OFF)
 add_library(langyu_warnings INTERFACE)
-target_compile_options(langyu_warnings INTERFACE -Wall -Wextra)
+target_compile_options(langyu_warnings INTERFACE -Wall -Wextra $<$<BOOL:${LANGYU_WERROR}>:-Werror>)
 
 if(LANGYU_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -16,9 +20,8 @@ endif()
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-logs/registry ${CMAKE_BINARY_DIR}/test-logs/system)
 
-# langyu_add_gtest(NAME [TEST_PREFIX p] SOURCES ... LIBRARIES ...): one GoogleTest
-# executable, each of its tests registered with ctest (its name after the prefix,
-# so that `ctest -R p` picks a program's tests).
+# langyu_add_gtest(NAME SOURCES ... LIBRARIES ... [TEST_PREFIX p]): one GoogleTest
+# executable, each of its tests registered with ctest (named p<suite>.<test>).
 function(langyu_add_gtest name)
   if(LANGYU_FUZZ)
     return()
@@ -31,7 +34,7 @@ function(langyu_add_gtest name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main langyu_warnings)
   include(GoogleTest)
-  gtest_discover_tests(${name} TEST_PREFIX "${ARG_TEST_PREFIX}" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${ARG_TEST_PREFIX}")
 endfunction()
 
 # langyu_add_fuzzer(NAME SOURCES ... LIBRARIES ...): a libFuzzer executable (fuzz preset only).

@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev qt6-webengine-dev qt6-svg-dev qt6-tools-dev
   qt6-translations-l10n
   # other libraries
-  libjpeg62-turbo-dev libespeak-ng-dev espeak-ng libx11-dev libxext-dev
+  libjpeg62-turbo-dev libespeak-ng-dev espeak-ng libx11-dev libxext-dev libxdamage-dev
   # sound files through Qt Multimedia's GStreamer backend; MIDI needs a soundfont
   gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav
   timgm6mb-soundfont
@@ -18,9 +18,11 @@ packages=(
   fonts-noto-cjk fonts-arphic-ukai
   # desktop helpers the programs call
   xdg-utils eject
+  # the calendar page's library comes through npm; node runs the pages' tests
+  nodejs
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick trayer xcompmgr pulseaudio pulseaudio-utils sox libsox-fmt-mp3
+  xvfb xauth xdotool x11-utils x11-apps imagemagick trayer xcompmgr openbox pulseaudio pulseaudio-utils sox libsox-fmt-mp3
   dbus-daemon
 )
 
@@ -29,6 +31,10 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = installed ] || missing+=("$p")
 done
+
+# Debian's nodejs comes without npm; a nodejs that carries its own npm conflicts
+# with Debian's npm package, so npm is asked for only when the command is missing.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

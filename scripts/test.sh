@@ -2,12 +2,16 @@
 # Installs what is missing, builds, and runs every test.
 #   scripts/test.sh            the default build (build/)
 #   scripts/test.sh asan       the same tests under AddressSanitizer + UBSan (build-asan/)
+# Under CI (CI=true) warnings in our code fail the build, and a test that lacks
+# a tool it needs fails instead of skipping itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 
 bash scripts/install-deps.sh
-cmake --preset "$preset" >/dev/null
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+cmake --preset "$preset" -DLANGYU_WERROR=$werror >/dev/null
 cmake --build --preset "$preset"
 
 # Requests to end the session are only ever recorded, never performed.

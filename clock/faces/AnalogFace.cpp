@@ -15,26 +15,24 @@ constexpr quint32 kSecondColour = 0x00FF80FF;
 constexpr quint32 kMinuteColour = 0x00FF0000;
 constexpr quint32 kHourColour = 0x000000FF;
 
-constexpr int kHandPeriodMs = 1000;
+// Pixel (64, 64) is the square from 64 to 65; its middle is the pivot.
+constexpr QPointF kHalfPixel(0.5, 0.5);
 
 }  // namespace
 
 AnalogFace::AnalogFace(int faceNumber, const QString& caption, const langyu::faces::HandLengths& lengths,
                        FaceHost& host, const QString& programFolder, const langyu::platform::TimeSource& time)
-    : SkinnedFace(faceNumber, caption, host, programFolder, time),
+    : SkinnedFace(faceNumber, caption, host, programFolder),
       lengths_(lengths),
       hands_{{{colourFromColorRef(kSecondColour), 1, kHandCentre},
               {colourFromColorRef(kMinuteColour), 2, kHandCentre},
-              {colourFromColorRef(kHourColour), 3, kHandCentre}}} {
-  timer1_.setTimerType(Qt::PreciseTimer);
-  timer1_.setInterval(kHandPeriodMs);
-  connect(&timer1_, &QTimer::timeout, this, &AnalogFace::Timer1Timer);
-}
+              {colourFromColorRef(kHourColour), 3, kHandCentre}}},
+      timer1_(time, [this](const QDateTime& now) { Timer1Timer(now.time()); }) {}
 
 void AnalogFace::setHandColour(int hand, quint32 colorRef) {
   if (hand < 0 || hand >= static_cast<int>(hands_.size())) return;
   hands_[hand].colour = colourFromColorRef(colorRef);
-  update();
+  update(handArea(hands_[hand]));
 }
 
 void AnalogFace::loadLast() {
@@ -44,26 +42,39 @@ void AnalogFace::loadLast() {
       hands_[hand].colour = *colour;
     }
   }
-  // The hands show the time at once, then move every second.
-  Timer1Timer();
-  timer1_.start();
+  // The hands show the time at once, then move as each second begins.
+  timer1_.startNow();
 }
 
-void AnalogFace::Timer1Timer() {
-  const langyu::faces::HandTips tips = langyu::faces::handTips(currentTime(), lengths_);
-  hands_[0].tip = tips.second;
-  hands_[1].tip = tips.minute;
-  hands_[2].tip = tips.hour;
-  update();
+void AnalogFace::Timer1Timer(const QTime& time) {
+  const langyu::faces::HandTips tips = langyu::faces::handTips(time, lengths_);
+  const QPointF newTips[] = {tips.second, tips.minute, tips.hour};
+  // Only the pixels under a hand's old and new place are painted again.
+  QRegion moved;
+  for (int hand = 0; hand < 3; ++hand) {
+    if (hands_[hand].tip == newTips[hand]) continue;
+    moved += handArea(hands_[hand]);
+    hands_[hand].tip = newTips[hand];
+    moved += handArea(hands_[hand]);
+  }
+  update(moved);
+}
+
+QRect AnalogFace::handArea(const Hand& hand) {
+  // The line's box, widened by half the pen (the round cap) and a pixel of
+  // antialiasing.
+  const qreal margin = hand.width / 2.0 + 1;
+  return QRectF(kHandCentre + kHalfPixel, hand.tip + kHalfPixel)
+      .normalized()
+      .adjusted(-margin, -margin, margin, margin)
+      .toAlignedRect();
 }
 
 void AnalogFace::paintContents(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
-  // Pixel (64, 64) is the square from 64 to 65; its middle is the pivot.
-  const QPointF half(0.5, 0.5);
   for (int hand : {2, 1, 0}) {  // the second hand on top
     const Hand& h = hands_[hand];
     painter.setPen(QPen(h.colour, h.width, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(kHandCentre + half, h.tip + half);
+    painter.drawLine(kHandCentre + kHalfPixel, h.tip + kHalfPixel);
   }
 }

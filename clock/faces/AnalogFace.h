@@ -8,6 +8,7 @@
 #include <array>
 
 #include "HandGeometry.h"
+#include "SecondTimer.h"
 #include "SkinnedFace.h"
 
 class AnalogFace : public SkinnedFace {
@@ -32,9 +33,10 @@ class AnalogFace : public SkinnedFace {
     QPointF tip;
   };
 
-  void Timer1Timer();
+  void Timer1Timer(const QTime& time);
+  static QRect handArea(const Hand& hand);  // the pixels the hand is drawn on
 
   const langyu::faces::HandLengths lengths_;
   std::array<Hand, 3> hands_;
-  QTimer timer1_;
+  langyu::faces::SecondTimer timer1_;
 };

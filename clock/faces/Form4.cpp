@@ -13,11 +13,9 @@ constexpr int kClockPeriodMs = 900;
 }  // namespace
 
 Form4::Form4(FaceHost& host, const QString& programFolder, const langyu::platform::TimeSource& time)
-    : SkinnedFace(3, QStringLiteral("卡通数字时钟"), host, programFolder, time) {
+    : SkinnedFace(3, QStringLiteral("卡通数字时钟"), host, programFolder),
+      timer1_(time, [this](const QDateTime& now) { Timer1Timer(now.time()); }) {
   cells_.fill(-1);
-  timer1_.setTimerType(Qt::PreciseTimer);
-  timer1_.setInterval(kClockPeriodMs);
-  connect(&timer1_, &QTimer::timeout, this, &Form4::Timer1Timer);
 }
 
 void Form4::loadAfterOpacity() {
@@ -30,13 +28,25 @@ void Form4::loadAfterOpacity() {
 }
 
 void Form4::loadLast() {
-  // The first tick comes one period after the load; until then the slots are empty.
-  timer1_.start();
+  // The first tick comes one period after the load; until then the slots are
+  // empty. Later ticks come as each second begins.
+  timer1_.startAfter(kClockPeriodMs);
 }
 
-void Form4::Timer1Timer() {
-  cells_ = digitCells(currentTime());
-  update();
+void Form4::Timer1Timer(const QTime& time) {
+  const auto cells = digitCells(time);
+  // Only the slots whose cell changed are painted again.
+  QRegion changed;
+  for (int slot = 1; slot <= kDigitSlotCount; ++slot) {
+    if (cells[slot - 1] != cells_[slot - 1]) changed += slotArea(slot);
+  }
+  cells_ = cells;
+  update(changed);
+}
+
+QRect Form4::slotArea(int slot) const {
+  // A cell at its own size: a wide one reaches over the next slot.
+  return QRect(digitSlotPosition(slot), stripCellRect(0, strip_.size()).size());
 }
 
 void Form4::paintBackground(QPainter& painter) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "DigitCells.h"
+#include "SecondTimer.h"
 #include "SkinnedFace.h"
 
 class Form4 final : public SkinnedFace {
@@ -23,9 +24,10 @@ class Form4 final : public SkinnedFace {
   void paintContents(QPainter& painter) override;
 
  private:
-  void Timer1Timer();
+  void Timer1Timer(const QTime& time);
+  QRect slotArea(int slot) const;
 
   QPixmap strip_;
   std::array<int, langyu::faces::kDigitSlotCount> cells_;
-  QTimer timer1_;
+  langyu::faces::SecondTimer timer1_;
 };

@@ -12,7 +12,6 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
 #include "platform/TaskbarHint.h"
-#include "platform/TimeSource.h"
 
 using langyu::faces::pixelsFromTwipsText;
 using langyu::clock::storedNumber;
@@ -31,9 +30,8 @@ constexpr int kSystemMoveSettleMs = 200;
 
 }  // namespace
 
-SkinnedFace::SkinnedFace(int faceNumber, const QString& caption, FaceHost& host, const QString& programFolder,
-                         const langyu::platform::TimeSource& time)
-    : faceNumber_(faceNumber), host_(host), programFolder_(programFolder), time_(time) {
+SkinnedFace::SkinnedFace(int faceNumber, const QString& caption, FaceHost& host, const QString& programFolder)
+    : faceNumber_(faceNumber), host_(host), programFolder_(programFolder) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setWindowTitle(caption);
   setMouseTracking(true);  // the hover step runs on every move, not only while a button is down
@@ -45,8 +43,6 @@ SkinnedFace::SkinnedFace(int faceNumber, const QString& caption, FaceHost& host,
 QString SkinnedFace::section() const { return QStringLiteral("Skin%1").arg(faceNumber_); }
 
 QString SkinnedFace::skinFolder() const { return programFolder_ + QStringLiteral("/Skins/Skin%1").arg(faceNumber_); }
-
-QTime SkinnedFace::currentTime() const { return time_.now().time(); }
 
 bool SkinnedFace::load() {
   settings_.SpecifyIni(programFolder_ + QStringLiteral("/save.ini"));
@@ -145,12 +141,9 @@ void SkinnedFace::releaseGrab() {
 }
 
 void SkinnedFace::mousePressEvent(QMouseEvent* event) {
-  if (!onFace(event->position())) {
-    // The pointer is held by the hover step but the click is meant for
-    // whatever lies under it; let the next one go there.
-    releaseGrab();
-    return;
-  }
+  // Only a plain drag holds the pointer; another press outside the face then
+  // is not the face's.
+  if (!onFace(event->position())) return;
   if (event->button() == Qt::LeftButton) {
     startDrag(*event);
   } else if (event->button() == Qt::RightButton) {
@@ -161,6 +154,12 @@ void SkinnedFace::mousePressEvent(QMouseEvent* event) {
 
 void SkinnedFace::startDrag(const QMouseEvent& event) {
   releaseGrab();
+  // Under a window manager Qt can keep a wrong idea of where a shown face
+  // stands (it asked while the manager was still placing the frame); the
+  // window manager's move and the position written start from it, so the
+  // press, which knows, puts it right first.
+  const QPoint place = (event.globalPosition() - event.position()).toPoint();
+  if (pos() != place) move(place);
   QWindow* window = windowHandle();
   if (window && window->startSystemMove()) {
     // The window manager moves the face until the button is released; the
@@ -205,10 +204,7 @@ void SkinnedFace::writePosition() {
 }
 
 void SkinnedFace::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!onFace(event->position())) {
-    releaseGrab();
-    return;
-  }
+  if (!onFace(event->position())) return;
   if (event->button() == Qt::LeftButton) langyu::faces::dispatchDoubleClick(settings_, host_);
 }
 
@@ -216,14 +212,10 @@ void SkinnedFace::hoverStep(QPointF position) {
   const bool on =
       settingSwitch(settings_.ReadString(kSettings, QStringLiteral("autoAlphaValue"), kReadCapacity)).value_or(false);
   const bool inside = position.x() >= 0 && position.x() <= width() && position.y() >= 0 && position.y() <= height();
-  if (!inside) {
-    // X gives a grabbing window every click on the screen, so the hover grab
-    // ends when the pointer leaves the face: other windows get their clicks,
-    // as they do with the capture this step stands for.
-    if (drag_ != Drag::Plain) releaseGrab();
-    return;
-  }
-  if (!on) return;
+  if (!on || !inside) return;
+  // The face turns opaque without taking hold of the pointer. On X a held
+  // pointer gets every click on the screen, and a click that follows the
+  // hover in one quick motion would be lost before the hold could end; the
+  // moves the step needs come to the face while the pointer is over it.
   if (windowOpacity() < 1.0) setAlpha(255);
-  if (QWidget::mouseGrabber() != this) grabMouse();
 }

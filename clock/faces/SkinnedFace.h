@@ -6,7 +6,6 @@
 // auto-transparency. The face kinds add what they draw over the skin.
 
 #include <QPixmap>
-#include <QTime>
 #include <QTimer>
 
 #include "CIniFile.h"
@@ -22,13 +21,11 @@ class SkinnedFace : public FaceWindow {
   void setHandColour(int, quint32) override {}
 
  protected:
-  SkinnedFace(int faceNumber, const QString& caption, FaceHost& host, const QString& programFolder,
-              const langyu::platform::TimeSource& time);
+  SkinnedFace(int faceNumber, const QString& caption, FaceHost& host, const QString& programFolder);
 
   QString section() const;     // "SkinN"
   QString skinFolder() const;  // program folder + "/Skins/SkinN"
   CIniFile& settings() { return settings_; }
-  QTime currentTime() const;
 
   // The face kind's own load steps: after the opacity (Form4's digit strip),
   // and last (hand colours, the clock timer).
@@ -65,7 +62,6 @@ class SkinnedFace : public FaceWindow {
   const int faceNumber_;
   FaceHost& host_;
   const QString programFolder_;
-  const langyu::platform::TimeSource& time_;
   CIniFile settings_;
   QPixmap skin_;
 

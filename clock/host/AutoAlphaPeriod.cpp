@@ -1,7 +1,6 @@
 #include "AutoAlphaPeriod.h"
 
 #include <cmath>
-#include <optional>
 
 namespace langyu::clock {
 
@@ -18,9 +17,10 @@ std::optional<double> decimalNumber(const QString& text) {
 
 }  // namespace
 
-bool isAcceptedAutoAlphaPeriod(const QString& text) {
-  const std::optional<double> value = decimalNumber(text);
-  return value && *value >= 5000 && *value <= 65535;
+std::optional<QString> autoAlphaPeriodToStore(const QString& typed) {
+  const std::optional<double> value = decimalNumber(typed);
+  if (!value || *value < 5000 || *value > 65535) return std::nullopt;
+  return typed.trimmed();
 }
 
 int autoAlphaTimerPeriod(const QString& storedText) {

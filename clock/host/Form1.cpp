@@ -27,6 +27,7 @@
 #include "DoubleClickActions.h"
 #include "FaceWindow.h"
 #include "FileListBox.h"
+#include "MemoryRelease.h"
 #include "MenuStyle.h"
 #include "StoredValue.h"
 #include "TrayIconText.h"
@@ -106,7 +107,7 @@ void Form1::connectHandlers() {
     connect(Picture2_[i], &ColourBox::clicked, this, [this, i] { colourBoxClick(2, i); });
   }
   connect(Command9_, &QPushButton::clicked, this, [this] { Command9Click(); });
-  connect(Label14_, &QLabel::linkActivated, this, [this] { openAddress(kHomePage); });
+  connect(Label14_, &QLabel::linkActivated, this, [this] { openAddress(WebAddress::SkinDownload); });
 
   // Grey check boxes do nothing; leaving grey makes a box two-state again.
   const auto onCheck = [this](QCheckBox* box, void (Form1::*handler)(bool)) {
@@ -132,6 +133,7 @@ void Form1::connectHandlers() {
   connect(Command2_, &QPushButton::clicked, this, [this] { Command2Click(); });
   connect(Command5_, &QPushButton::clicked, this, [this] { Command5Click(); });
   connect(Command8_, &QPushButton::clicked, this, [this] { Command8Click(); });
+  connectMediaPlayer();
   connect(Command6_, &QPushButton::clicked, this, [this] { speakNow(0); });
   connect(Command7_, &QPushButton::clicked, this, [this] { speakNow(1); });
 
@@ -269,12 +271,19 @@ void Form1::Command1Click() {
   Text_autoAlphaTimer_->setText(setting(QStringLiteral("autoAlphaTimer")));
   applyTimer2Period();
   reloadFaces();
-  hide();
+  hidePanel();
 }
 
 void Form1::trayActivated() {
   reloadFaces();
+  hidePanel();
+}
+
+void Form1::hidePanel() {
+  const bool wasShown = isVisible();
   hide();
+  // The closed faces and the panel's drawing leave freed heap behind.
+  if (wasShown) releaseFreedMemorySoon(this);
 }
 
 void Form1::showPanel() {

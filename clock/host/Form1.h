@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -29,6 +30,8 @@
 #include "HostServices.h"
 #include "HourlyChime.h"
 #include "LaunchCommands.h"
+#include "ReportRelay.h"
+#include "WebAddresses.h"
 
 class ColourBox;
 class FaceWindow;
@@ -104,6 +107,7 @@ class Form1 : public QWidget, public FaceHost {
   void closeFace(int n);
   void reloadFace(int n);
   void hideFaces();
+  void hidePanel();
   void setUpTrayIcon();
   void exitProgram();
   QString setting(const QString& key);
@@ -132,6 +136,7 @@ class Form1 : public QWidget, public FaceHost {
   void Command2Click();
   void Command5Click();
   void Command8Click();
+  void connectMediaPlayer();
   void speakNow(int style);
 
   // Form1Skins.cpp
@@ -149,8 +154,11 @@ class Form1 : public QWidget, public FaceHost {
   void Combo2Click(int index);
   void applyMenuStyle(int index);
   void run(langyu::clock::Launch id);
-  void openAddress(const QString& address);
-  void showLaunchFailure(const std::string& error);
+  void openHelpPage();
+  void openAddress(langyu::clock::WebAddress address);
+  void open(const QString& target);
+  std::function<void(const std::string&)> failureReport();
+  void showLaunchFailure(const QString& error);
 
   langyu::clock::HostServices services_;
   CIniFile ini_;
@@ -164,7 +172,9 @@ class Form1 : public QWidget, public FaceHost {
   QTimer* timer2_;
   QTimer* timer3_;
   langyu::clock::ChimeClock chime_;
+  bool auditioning_ = false;  // the sound playing was started by "试听"
   std::mt19937 random_;
+  langyu::clock::ReportRelay reports_{*this};
 
   // Controls, by their form names.
   QTabWidget* SSTab1_;

@@ -45,11 +45,27 @@ void Form1::Command2Click() {
   }
 }
 
+namespace {
+
+// "试听" on a text that names no sound file that can be played (a file that
+// is gone, a picture, "放弃操作" after a cancelled browse).
+const QString kCannotPlay = QStringLiteral("无法播放这个声音文件，请用“浏览”重新选择。");
+
+}  // namespace
+
 void Form1::Command5Click() {
-  if (!services_.mediaPlayer->play(Text1_->text())) {
-    services_.dialogs->showMessage(QStringLiteral("无法播放这个声音文件：\n%1").arg(Text1_->text()),
-                                   QStringLiteral("朗屿时钟"));
-  }
+  // A player that cannot even start says so at once; one that fails while
+  // decoding says so through failed() (connectMediaPlayer).
+  auditioning_ = services_.mediaPlayer->play(Text1_->text());
+  if (!auditioning_) services_.dialogs->showMessage(kCannotPlay, QStringLiteral("朗屿时钟"));
+}
+
+void Form1::connectMediaPlayer() {
+  // Only the "试听" button speaks of failures; a chime that fails stays silent.
+  connect(services_.mediaPlayer, &langyu::platform::AudioPlayer::failed, this, [this] {
+    if (auditioning_) services_.dialogs->showMessage(kCannotPlay, QStringLiteral("朗屿时钟"));
+  });
+  connect(services_.mediaPlayer, &langyu::platform::AudioPlayer::finished, this, [this] { auditioning_ = false; });
 }
 
 void Form1::Command8Click() { services_.mediaPlayer->stop(); }

@@ -46,10 +46,10 @@ void Form1::connectMenuCommands() {
   on("menu屏保选择设置", [this] { run(Launch::L10); });
   on("menu网络对时", [this] { run(Launch::L11); });
   on("menu抓图", [this] { run(Launch::L12); });
-  on("menu帮助", [this] { openAddress(kHomePage); });
-  on("menu访问主页", [this] { openAddress(kHomePage); });
-  on("menu错误报告", [this] { openAddress(kFeedbackAddress); });
-  on("menu意见或建议", [this] { openAddress(kFeedbackAddress); });
+  on("menu帮助", [this] { openHelpPage(); });
+  on("menu访问主页", [this] { openAddress(WebAddress::HomePage); });
+  on("menu错误报告", [this] { openAddress(WebAddress::Feedback); });
+  on("menu意见或建议", [this] { openAddress(WebAddress::Feedback); });
   on("menu退出", [this] { exitProgram(); });
   // The stopwatch, calendar, world time, timetable, song player, weather and
   // About windows and the Lumora command are connected when those windows exist.
@@ -58,17 +58,33 @@ void Form1::connectMenuCommands() {
 void Form1::run(Launch id) {
   const LaunchCommand command = launchCommand(id, services_.programFolder, services_.windowsFolder);
   const langyu::platform::LaunchResult result =
-      services_.launches->run(command.commandLine.toStdString(), command.state);
-  if (!result) showLaunchFailure(result.error);
+      services_.launches->run(command.commandLine.toStdString(), command.state, failureReport());
+  if (!result) showLaunchFailure(QString::fromStdString(result.error));
 }
 
-void Form1::openAddress(const QString& address) {
-  const langyu::platform::LaunchResult result = services_.launcher->open(address.toStdString());
-  if (!result) showLaunchFailure(result.error);
+void Form1::openHelpPage() { open(helpPagePath(services_.programFolder)); }
+
+void Form1::openAddress(WebAddress address) {
+  const std::optional<std::string> target = services_.launches->address(webAddressName(address));
+  if (!target) {
+    showLaunchFailure(unsetWebAddressMessage(address));
+    return;
+  }
+  open(QString::fromStdString(*target));
 }
 
-void Form1::showLaunchFailure(const std::string& error) {
-  services_.dialogs->showMessage(QString::fromStdString(error), QStringLiteral("朗屿时钟"));
+void Form1::open(const QString& target) {
+  const langyu::platform::LaunchResult result = services_.launcher->open(target.toStdString(), failureReport());
+  if (!result) showLaunchFailure(QString::fromStdString(result.error));
+}
+
+std::function<void(const std::string&)> Form1::failureReport() {
+  // An opener that fails later tells so on a thread of its own.
+  return reports_.relay([this](const QString& why) { showLaunchFailure(why); });
+}
+
+void Form1::showLaunchFailure(const QString& error) {
+  services_.dialogs->showMessage(error, QStringLiteral("朗屿时钟"));
 }
 
 void Form1::runDoubleClickAction(int index) {

@@ -61,13 +61,13 @@ void Form1::Command3Click() {
 }
 
 void Form1::Command4Click() {
-  const QString text = Text_autoAlphaTimer_->text();
-  if (!isAcceptedAutoAlphaPeriod(text)) {
+  const std::optional<QString> period = autoAlphaPeriodToStore(Text_autoAlphaTimer_->text());
+  if (!period) {
     services_.dialogs->showMessage(QStringLiteral("自动透明等待时间不在（1000-65535）值范围内"),
                                    QStringLiteral("朗屿时钟"));
     return;
   }
-  writeSetting(QStringLiteral("autoAlphaTimer"), text);
+  writeSetting(QStringLiteral("autoAlphaTimer"), *period);
 }
 
 void Form1::applyTimer2Period() { timer2_->setInterval(autoAlphaTimerPeriod(Text_autoAlphaTimer_->text())); }

@@ -28,7 +28,8 @@ class PanelDialogs {
  public:
   virtual ~PanelDialogs() = default;
 
-  // A message box with one OK button.
+  // A message box with one OK button. While a box with the same text and
+  // title is open, it is brought to the front instead of opening another.
   virtual void showMessage(const QString& text, const QString& title) = 0;
 
   enum class FileChoice { Chosen, Cancelled, Failed };
@@ -66,9 +67,5 @@ struct HostServices {
   PanelDialogs* dialogs = nullptr;
   FaceFactory createFace;
 };
-
-// The addresses the help and feedback commands open.
-inline const QString kHomePage = QStringLiteral("https://clock.langyu.example/");
-inline const QString kFeedbackAddress = QStringLiteral("mailto:feedback@langyu.example");
 
 }  // namespace langyu::clock

@@ -25,6 +25,10 @@ using namespace langyu;
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Clock's faces are small and repaint a few pixels each second. Through X's
+  // shared memory every such paint waits on a round trip to the X server;
+  // plain image uploads do not, and cost Clock about half as many wake-ups.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   app::SuiteApplication app(argc, argv, QStringLiteral("朗屿时钟"));
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -50,7 +54,7 @@ int main(int argc, char** argv) {
   clock::DeferredAudioPlayer voicePlayer(makePlayer);
   clock::TalkingClock talkingClock(voicePlayer, switches.audioLog, platform::processTime());
   platform::SessionAutostart autostart;
-  clock::QtPanelDialogs dialogs;
+  clock::QtPanelDialogs dialogs(programFolder + QStringLiteral("/clock-dialog"));
 
   clock::HostServices services;
   services.programFolder = programFolder;

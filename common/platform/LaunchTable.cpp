@@ -23,6 +23,9 @@ std::string comparable(std::string_view commandLine) {
   return out;
 }
 
+// The section that names addresses instead of a command line.
+constexpr std::string_view kAddressesSection = "addresses";
+
 std::optional<DesktopAction> actionFromName(std::string_view name) {
   if (name == "lock-session") return DesktopAction::LockSession;
   if (name == "screensaver") return DesktopAction::ScreenSaver;
@@ -86,7 +89,9 @@ std::string expandFolders(std::string_view text, const LaunchFolders& folders) {
 LaunchTable LaunchTable::parse(std::string_view text, std::vector<std::string>* problems) {
   LaunchTable table;
   LaunchEntry* current = nullptr;
-  bool skipping = false;  // inside a repeated section
+  bool skipping = false;      // inside a repeated section
+  bool inAddresses = false;   // inside [addresses]
+  bool seenAddresses = false;
   int lineNumber = 0;
   const auto complain = [&](const std::string& what) {
     if (problems) problems->push_back("line " + std::to_string(lineNumber) + ": " + what);
@@ -108,6 +113,14 @@ LaunchTable LaunchTable::parse(std::string_view text, std::vector<std::string>* 
       }
       const std::string name(trim(line.substr(1, line.size() - 2)));
       skipping = false;
+      inAddresses = comparable(name) == kAddressesSection;
+      if (inAddresses) {
+        current = nullptr;
+        skipping = seenAddresses;
+        if (skipping) complain("repeated section [" + name + "] ignored");
+        seenAddresses = true;
+        continue;
+      }
       for (const LaunchEntry& e : table.entries_) {
         if (comparable(e.commandLine) == comparable(name)) skipping = true;
       }
@@ -122,11 +135,22 @@ LaunchTable LaunchTable::parse(std::string_view text, std::vector<std::string>* 
     }
 
     if (skipping) continue;
+    const std::size_t equals = line.find('=');
+    if (inAddresses) {
+      const std::string name = equals == std::string_view::npos ? "" : comparable(line.substr(0, equals));
+      if (name.empty()) {
+        complain("expected name = address");
+      } else if (table.hasAddressName(name)) {
+        complain("repeated address '" + name + "' ignored");
+      } else {
+        table.addresses_.emplace_back(name, std::string(trim(line.substr(equals + 1))));
+      }
+      continue;
+    }
     if (!current) {
       complain("line outside a section");
       continue;
     }
-    const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
       complain("expected run =, open = or do =");
       continue;
@@ -176,7 +200,26 @@ LaunchTable LaunchTable::load(const std::string& path, std::vector<std::string>*
     for (const LaunchEntry& e : table.entries_) present = present || comparable(e.commandLine) == comparable(fallback.commandLine);
     if (!present) table.entries_.push_back(std::move(fallback));
   }
+  for (auto& [name, value] : builtIn().addresses_) {
+    if (!table.hasAddressName(name)) table.addresses_.emplace_back(name, value);
+  }
   return table;
+}
+
+bool LaunchTable::hasAddressName(std::string_view name) const {
+  const std::string wanted = comparable(name);
+  for (const auto& entry : addresses_) {
+    if (entry.first == wanted) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> LaunchTable::address(std::string_view name) const {
+  const std::string wanted = comparable(name);
+  for (const auto& [entryName, value] : addresses_) {
+    if (entryName == wanted) return value.empty() ? std::nullopt : std::optional<std::string>(value);
+  }
+  return std::nullopt;
 }
 
 const LaunchEntry* LaunchTable::find(std::string_view commandLine, const LaunchFolders& folders) const {

@@ -1,11 +1,14 @@
 #pragma once
 // The launch table: what the Windows command lines the suite starts mean on
-// this system. Read from launch.ini in the program folder (format described
-// in that file), with the built-in table for anything the file leaves out.
+// this system, and the web and mail addresses the programs open (its
+// [addresses] section). Read from launch.ini in the program folder (format
+// described in that file), with the built-in table for anything the file
+// leaves out.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Launcher.h"
@@ -51,12 +54,20 @@ class LaunchTable {
   std::optional<std::vector<LaunchAlternative>> resolve(std::string_view commandLine,
                                                         const LaunchFolders& folders) const;
 
+  // The address named `name` in [addresses] (names ignore case); nothing when
+  // the table has no such name or leaves it empty.
+  std::optional<std::string> address(std::string_view name) const;
+
   const std::vector<LaunchEntry>& entries() const { return entries_; }
+  // Every named address, set or empty, in the order of the file.
+  const std::vector<std::pair<std::string, std::string>>& addresses() const { return addresses_; }
 
  private:
+  bool hasAddressName(std::string_view name) const;
   const LaunchEntry* find(std::string_view commandLine, const LaunchFolders& folders) const;
 
   std::vector<LaunchEntry> entries_;
+  std::vector<std::pair<std::string, std::string>> addresses_;
 };
 
 // Splits a launch.ini value into words (blanks separate, "quotes" group, \" and

@@ -14,7 +14,8 @@ LaunchTableRunner LaunchTableRunner::forThisProgram(Launcher& launcher, DesktopC
   return LaunchTableRunner(LaunchTable::load(program + "/launch.ini"), {program, windowsFolder()}, launcher, desktop);
 }
 
-LaunchResult LaunchTableRunner::run(std::string_view windowsCommandLine, WindowState state) {
+LaunchResult LaunchTableRunner::run(std::string_view windowsCommandLine, WindowState state,
+                                    OpenFailureReport onFailure) {
   const auto alternatives = table_.resolve(windowsCommandLine, folders_);
   if (!alternatives || alternatives->empty()) {
     return LaunchResult::failure("启动表 launch.ini 中没有这条命令：" + std::string(windowsCommandLine));
@@ -29,7 +30,7 @@ LaunchResult LaunchTableRunner::run(std::string_view windowsCommandLine, WindowS
         }
         return launcher_.start(a.argv, state);
       case LaunchAlternative::Kind::Open:
-        return launcher_.open(a.target);
+        return launcher_.open(a.target, std::move(onFailure));
       case LaunchAlternative::Kind::Do:
         switch (a.action) {
           case DesktopAction::LockSession: return desktop_.lockSession();

@@ -6,7 +6,11 @@
 //   if (!r) showMessage(r.error);
 //
 // The first alternative of the command's entry that can be carried out is:
-// a program that is installed, an open, or a desktop action.
+// a program that is installed, an open, or a desktop action. An open that
+// fails after it started is told to `onFailure` (see Launcher::open).
+//
+// The runner also hands out the table's addresses:
+//   if (auto page = runner.address("home-page")) launcher.open(*page, report);
 
 #include <string_view>
 
@@ -23,7 +27,9 @@ class LaunchTableRunner {
   // launch.ini of the program folder, with the program and Windows folders of this process.
   static LaunchTableRunner forThisProgram(Launcher& launcher, DesktopCommands& desktop);
 
-  LaunchResult run(std::string_view windowsCommandLine, WindowState state);
+  LaunchResult run(std::string_view windowsCommandLine, WindowState state, OpenFailureReport onFailure = {});
+
+  std::optional<std::string> address(std::string_view name) const { return table_.address(name); }
 
  private:
   LaunchTable table_;

@@ -85,7 +85,7 @@ LaunchResult startFrom(const std::shared_ptr<detail::LauncherState>& shared, std
 
 }  // namespace
 
-LaunchResult ProcessLauncher::open(const std::string& target) {
+LaunchResult ProcessLauncher::open(const std::string& target, OpenFailureReport onFailure) {
   if (target.empty()) return LaunchResult::failure("没有指定要打开的文件或地址");
   shared_->record("open", singleLine(target));
   std::string argument = target;
@@ -97,10 +97,31 @@ LaunchResult ProcessLauncher::open(const std::string& target) {
   }
   const std::optional<std::string> opener = findProgram("xdg-open");
   if (!opener) return LaunchResult::failure("找不到程序 xdg-open，无法打开：" + target);
+  std::function<void(int)> onExit;
+  if (onFailure) {
+    onExit = [target, onFailure = std::move(onFailure)](int status) {
+      const std::string why = openFailureText(target, status);
+      if (!why.empty()) onFailure(why);
+    };
+  }
   const SpawnOutcome outcome =
-      spawnProcess(*opener, {"xdg-open", argument}, {{kWindowStateVariable, std::nullopt}});
+      spawnProcess(*opener, {"xdg-open", argument}, {{kWindowStateVariable, std::nullopt}}, std::move(onExit));
   if (!outcome.started()) return LaunchResult::failure(spawnErrorText(outcome.error, "xdg-open"));
   return LaunchResult::ok();
+}
+
+std::string openFailureText(const std::string& target, int waitStatus) {
+  if (succeeded(waitStatus)) return {};
+  // xdg-open's exit codes: 2 a file that does not exist, 3 no program for it,
+  // 1 and 4 any other failure.
+  if (WIFEXITED(waitStatus)) {
+    switch (WEXITSTATUS(waitStatus)) {
+      case 2: return "找不到文件：" + target;
+      case 3: return "系统中没有能打开它的程序：" + target;
+      default: break;
+    }
+  }
+  return "无法打开：" + target;
 }
 
 std::unique_ptr<Launcher> makeLauncher(const TestSwitches& switches) {

@@ -9,8 +9,11 @@
 //   launch <window state> <argument vector>
 //   open <file or address>
 //
-// Failures come back as text for a message box, in Simplified Chinese.
+// Failures come back as text for a message box, in Simplified Chinese. An
+// open also reports, when asked, how the opener ended: xdg-open can start and
+// still fail (no browser, no mail program, no association for the file).
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +39,10 @@ struct LaunchResult {
   explicit operator bool() const { return started; }
 };
 
+// Told why an open that had started failed in the end; called at most once,
+// on a waiting thread of the launcher's own, never on the caller's thread.
+using OpenFailureReport = std::function<void(const std::string& why)>;
+
 class Launcher {
  public:
   virtual ~Launcher() = default;
@@ -48,9 +55,10 @@ class Launcher {
   virtual LaunchResult startWithFallbacks(const std::vector<Argv>& alternatives, WindowState state) = 0;
 
   // Opens a file, folder, web address or "mailto:" address with the program
-  // the desktop associates with it. A local file that does not exist is
-  // reported at once.
-  virtual LaunchResult open(const std::string& target) = 0;
+  // the desktop associates with it, without waiting. A local file that does
+  // not exist, or an opener that cannot be started, is reported at once;
+  // an opener that ends with a failure is reported later to `onFailure`.
+  virtual LaunchResult open(const std::string& target, OpenFailureReport onFailure = {}) = 0;
 };
 
 class ProcessLauncher final : public Launcher {
@@ -60,7 +68,7 @@ class ProcessLauncher final : public Launcher {
 
   LaunchResult start(const Argv& argv, WindowState state) override;
   LaunchResult startWithFallbacks(const std::vector<Argv>& alternatives, WindowState state) override;
-  LaunchResult open(const std::string& target) override;
+  LaunchResult open(const std::string& target, OpenFailureReport onFailure = {}) override;
 
  private:
   std::shared_ptr<detail::LauncherState> shared_;  // outlives us in background fallbacks
@@ -71,5 +79,9 @@ std::unique_ptr<Launcher> makeLauncher(const TestSwitches& switches);
 // True for "http://…", "mailto:…" and other addresses with a scheme of two or
 // more letters; false for paths (a drive letter is no scheme).
 bool hasUriScheme(const std::string& target);
+
+// Why xdg-open ended as it did with `waitStatus`, for a message box; empty
+// when it succeeded.
+std::string openFailureText(const std::string& target, int waitStatus);
 
 }  // namespace langyu::platform

@@ -1,16 +1,39 @@
 #include "platform/TimeSource.h"
 
 #include <QDebug>
+#include <QSocketNotifier>
 
-#include <chrono>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
 
 namespace langyu::platform {
 namespace {
 
-using Monotonic = std::chrono::steady_clock;
+constexpr qint64 kNsPerSecond = 1'000'000'000;
+constexpr qint64 kNsPerMs = 1'000'000;
 
-// Taken while the library's statics are initialised, that is at process start.
-const Monotonic::time_point kProcessStart = Monotonic::now();
+qint64 nanoseconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return qint64(t.tv_sec) * kNsPerSecond + t.tv_nsec;
+}
+
+// The fake clock's origin, taken while the library's statics are initialised,
+// that is at process start: the time since boot (which runs on through sleep
+// and is not moved by setting the system clock) and how far the system clock
+// was into its second.
+struct ProcessStart {
+  qint64 sinceBootNs;
+  qint64 wallIntoSecondNs;
+};
+const ProcessStart kProcessStart = [] {
+  const qint64 boot = nanoseconds(CLOCK_BOOTTIME);
+  return ProcessStart{boot, nanoseconds(CLOCK_REALTIME) % kNsPerSecond};
+}();
 
 bool isDigits(std::string_view text) {
   for (char c : text) {
@@ -29,12 +52,58 @@ int number(std::string_view text) {
 
 QDateTime SystemTimeSource::now() const { return QDateTime::currentDateTime(); }
 
-FakeTimeSource::FakeTimeSource(QDateTime start) : start_(std::move(start)) {}
+qint64 SystemTimeSource::nowMSecsSinceEpoch() const { return QDateTime::currentMSecsSinceEpoch(); }
 
-QDateTime FakeTimeSource::now() const {
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Monotonic::now() - kProcessStart);
-  return start_.addMSecs(elapsed.count());
+FakeTimeSource::FakeTimeSource(const QDateTime& start) : startMs_(start.toMSecsSinceEpoch()) {}
+
+QDateTime FakeTimeSource::now() const { return QDateTime::fromMSecsSinceEpoch(nowMSecsSinceEpoch()); }
+
+qint64 FakeTimeSource::nowMSecsSinceEpoch() const {
+  // Past the start by the run time of the process, plus the part of a second
+  // the system clock was into at process start: the fake seconds turn with
+  // the real ones.
+  const qint64 elapsed = nanoseconds(CLOCK_BOOTTIME) - kProcessStart.sinceBootNs;
+  return startMs_ + (kProcessStart.wallIntoSecondNs + elapsed) / kNsPerMs;
 }
+
+// A timer on the system clock, set for a far moment with "cancel on set": the
+// kernel cancels it whenever the system clock is set, and when the machine
+// resumes (the system clock then leaps past the time that ran meanwhile).
+struct ClockJumpWatch::Backend {
+  explicit Backend(std::function<void()> onJump) : onJump(std::move(onJump)) {
+    fd = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (fd < 0) return;  // no notice; the faces still re-aim at every tick
+    arm();
+    notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { readable(); });
+  }
+  ~Backend() {
+    notifier.reset();
+    if (fd >= 0) close(fd);
+  }
+
+  void arm() {
+    itimerspec far{};
+    far.it_value.tv_sec = time_t(nanoseconds(CLOCK_REALTIME) / kNsPerSecond) + 10 * 365 * 24 * 3600;
+    timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &far, nullptr);
+  }
+
+  void readable() {
+    std::uint64_t expirations = 0;
+    const bool jumped = read(fd, &expirations, sizeof expirations) < 0 && errno == ECANCELED;
+    arm();  // a cancelled timer stays cancelled until it is set again
+    if (jumped) onJump();
+  }
+
+  std::function<void()> onJump;
+  int fd = -1;
+  std::unique_ptr<QSocketNotifier> notifier;
+};
+
+ClockJumpWatch::ClockJumpWatch(std::function<void()> onJump)
+    : backend_(std::make_unique<Backend>(std::move(onJump))) {}
+
+ClockJumpWatch::~ClockJumpWatch() = default;
 
 std::optional<QDateTime> parseFakeNow(std::string_view text) {
   // Exactly YYYY-MM-DD HH:MM:SS.

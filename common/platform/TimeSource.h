@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -18,22 +19,44 @@ class TimeSource {
  public:
   virtual ~TimeSource() = default;
   virtual QDateTime now() const = 0;  // local time
+  // The same moment in milliseconds since the epoch, without the time-zone
+  // work of a local time: what the face timers aim with at every tick.
+  virtual qint64 nowMSecsSinceEpoch() const { return now().toMSecsSinceEpoch(); }
 };
 
 class SystemTimeSource final : public TimeSource {
  public:
   QDateTime now() const override;
+  qint64 nowMSecsSinceEpoch() const override;
 };
 
-// Starts at `start` at the moment the process started, then runs in real time
-// (a monotonic clock, so changes of the system clock do not move it).
+// Starts at `start` at the moment the process started, then runs in real time,
+// sleep included (changes of the system clock do not move it). Its seconds
+// turn when the system clock's do, so a fake time begins its seconds as
+// precisely as the real one.
 class FakeTimeSource final : public TimeSource {
  public:
-  explicit FakeTimeSource(QDateTime start);
+  explicit FakeTimeSource(const QDateTime& start);
   QDateTime now() const override;
+  qint64 nowMSecsSinceEpoch() const override;
 
  private:
-  QDateTime start_;
+  qint64 startMs_;
+};
+
+// Calls `onJump` from the event loop whenever the clocks may have jumped: the
+// system clock was set (a time sync, the user) or the machine woke from sleep.
+// Neither is seen by a timer, which counts time only while the machine runs.
+class ClockJumpWatch {
+ public:
+  explicit ClockJumpWatch(std::function<void()> onJump);
+  ~ClockJumpWatch();
+  ClockJumpWatch(const ClockJumpWatch&) = delete;
+  ClockJumpWatch& operator=(const ClockJumpWatch&) = delete;
+
+ private:
+  struct Backend;
+  std::unique_ptr<Backend> backend_;
 };
 
 // "YYYY-MM-DD HH:MM:SS" as a local date and time; nothing when the text has

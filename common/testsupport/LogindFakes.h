@@ -34,7 +34,7 @@ class JournalLauncher final : public platform::Launcher {
                                             platform::WindowState state) override {
     return start(alternatives.front(), state);
   }
-  platform::LaunchResult open(const std::string& target) override {
+  platform::LaunchResult open(const std::string& target, platform::OpenFailureReport = {}) override {
     journal_.push_back("open " + target);
     return platform::LaunchResult::ok();
   }

@@ -1,5 +1,7 @@
 #include "shell/CConfigDialog.h"
 
+#include <algorithm>
+
 #include <QColorDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -8,8 +10,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include "platform/WindowList.h"
 #include "shell/DialogNumber.h"
 
 namespace langyu::frostfall {
@@ -44,6 +49,22 @@ QGroupBox* group(const QString& title, const std::vector<std::pair<QString, QWid
   }
   grid->setColumnStretch(2, 1);
   return box;
+}
+
+// Where a window of another program shows on the screen, its frame included
+// (Qt knows no more of a foreign window than its id).
+std::optional<QRect> screenRectOf(WId window) {
+  const auto windows = platform::listScreenWindows();
+  if (!windows) return std::nullopt;
+  std::vector<const platform::ScreenWindow*> pending;
+  for (const auto& w : *windows) pending.push_back(&w);
+  while (!pending.empty()) {
+    const platform::ScreenWindow* w = pending.back();
+    pending.pop_back();
+    if (w->id == window) return QRect(w->frame.x, w->frame.y, w->frame.width, w->frame.height);
+    for (const auto& child : w->children) pending.push_back(&child);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -129,6 +150,21 @@ void CConfigDialog::buildControls(const QString& bannerPath) {
 }
 
 QLineEdit* CConfigDialog::edit(int id) const { return findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id)); }
+
+void CConfigDialog::showEvent(QShowEvent* event) {
+  const QWindow* host = windowHandle() ? windowHandle()->transientParent() : nullptr;
+  if (const auto hostRect = host ? screenRectOf(host->winId()) : std::nullopt) {
+    QRect placed(QPoint(), size());
+    placed.moveCenter(hostRect->center());
+    if (const QScreen* where = screen()) {
+      const QRect area = where->availableGeometry();
+      placed.moveLeft(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() - placed.width())));
+      placed.moveTop(std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - placed.height())));
+    }
+    move(placed.topLeft());
+  }
+  QDialog::showEvent(event);
+}
 
 void CConfigDialog::fillEdits() {
   const std::pair<int, int> values[] = {{1000, settings_.flakes},       {1001, settings_.largestFlake},

@@ -35,6 +35,11 @@ class CConfigDialog : public QDialog {
 
   const FrostSettings& settings() const { return settings_; }
 
+ protected:
+  // Opened for a host window (its transient parent), the dialog stands centred
+  // over the host and inside the screen, with or without a window manager.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void buildControls(const QString& bannerPath);
   void fillEdits();

@@ -1,8 +1,11 @@
-// The three faces of Clock on a virtual display: their X shape is the skin's
-// region and their place the one in save.ini, a drag writes the new place,
-// a face that ignores the mouse lets clicks through, and the hover step's
-// pointer grab leaves the clicks on other windows alone.
-// Screenshot: clock-faces.png.
+// The three faces of Clock on a virtual display, bare and under a window
+// manager: their X shape is the skin's region and their place the one in
+// save.ini, they stay off the task bar and the pager, a drag writes the new
+// place, a face that ignores the mouse lets clicks through (on the bare
+// display), and hovering a face leaves the clicks on other windows alone,
+// even a click straight after it. Under the window manager, "总在前面" lifts a shown face
+// above other windows and clearing it lets them over the face again.
+// Screenshots: clock-faces-<display kind>.png.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,9 +14,9 @@
 
 #include "CIniFile.h"
 #include "harness/Desktop.h"
+#include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
 #include "harness/RunningProgram.h"
-#include "harness/VirtualDisplay.h"
 #include "harness/WindowInspector.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
@@ -28,9 +31,17 @@ struct Face {
 };
 const Face kFaces[] = {{1, "图形时钟"}, {2, "卡通图形时钟"}, {3, "卡通数字时钟"}};
 
+int occurrences(const std::string& text, const std::string& word) {
+  int n = 0;
+  for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
 class ClockFaces : public ::testing::Test {
  protected:
-  ClockFaces() { ini_.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string())); }
+  explicit ClockFaces(VirtualDisplay::Options options = {}) : display_(options) {
+    ini_.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string()));
+  }
 
   void set(const QString& section, const QString& key, const QString& value) { ini_.WriteString(section, key, value); }
   QString get(const QString& section, const QString& key) { return ini_.ReadString(section, key, 20); }
@@ -64,6 +75,13 @@ class ClockFaces : public ::testing::Test {
            ini_.ReadString(section(number), "SkinName", 30);
   }
 
+  // The face's pop-up menu from its centre; "总在前面" is its first command.
+  void runStayOnTopCommand(QPoint faceCentre) {
+    desktop_.click(faceCentre, 3);
+    desktop_.key("Down");
+    desktop_.key("Return");
+  }
+
   VirtualDisplay display_;
   ProgramFolder folder_;
   WindowInspector inspector_{display_};
@@ -72,7 +90,14 @@ class ClockFaces : public ::testing::Test {
   std::unique_ptr<RunningProgram> clock_;
 };
 
-TEST_F(ClockFaces, EachFaceHasItsSkinsShapeAndStandsWhereTheFileSays) {
+// What means the same on a bare display and under a window manager.
+class ClockFacesOnBoth : public ClockFaces, public ::testing::WithParamInterface<DisplayKind> {
+ protected:
+  ClockFacesOnBoth() : ClockFaces(optionsFor(GetParam())) {}
+  std::string scenario(const std::string& name) const { return name + "-" + nameOf(GetParam()); }
+};
+
+TEST_P(ClockFacesOnBoth, EachFaceHasItsSkinsShapeAndStandsWhereTheFileSays) {
   const QPoint places[] = {{200, 100}, {400, 100}, {600, 100}};
   for (const Face& face : kFaces) {
     set(section(face.number), "peak", "1");
@@ -92,6 +117,7 @@ TEST_F(ClockFaces, EachFaceHasItsSkinsShapeAndStandsWhereTheFileSays) {
     EXPECT_EQ(window->geometry, QRect(at, QSize(skin.value().width(), skin.value().height())));
     EXPECT_EQ(window->shape, langyu::imaging::BuildSkinRegion(skin.value()).toQRegion().translated(at));
     EXPECT_TRUE(window->skipTaskbar);
+    EXPECT_TRUE(window->skipPager);
     EXPECT_TRUE(window->stayOnTop);
     EXPECT_FALSE(window->inputTransparent);
     if (face.number == 2) {
@@ -106,16 +132,21 @@ TEST_F(ClockFaces, EachFaceHasItsSkinsShapeAndStandsWhereTheFileSays) {
   const QRect firstSlots(places[2] + QPoint(8, 120), QSize(32, 24));
   const QImage skin3 = QImage(skinPath(3)).convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(8, 120), QSize(32, 24)));
   EXPECT_TRUE(waitUntil([&] {
-    return desktop_.screenshot("clock-faces").copy(firstSlots).convertToFormat(QImage::Format_RGB32) != skin3;
+    return desktop_.screenshot(scenario("clock-faces")).copy(firstSlots).convertToFormat(QImage::Format_RGB32) != skin3;
   }));
 }
 
-TEST_F(ClockFaces, DraggingAFaceWritesItsNewPlaceInTwips) {
+// On a bare display the face moves itself; a window manager moves it for
+// the face (the system move) and the face writes where it was left.
+TEST_P(ClockFacesOnBoth, DraggingAFaceWritesItsNewPlaceInTwips) {
   showOnly(2, {200, 100});
   startClock();
   const auto before = waitForWindow("卡通图形时钟");
   ASSERT_TRUE(before) << clock_->output();
-  desktop_.drag({264, 164}, {464, 364});
+  EXPECT_TRUE(desktop_.drag({264, 164}, {464, 364}, [&] {
+    const auto face = inspector_.findByTitle("卡通图形时钟");
+    return face && face->geometry.topLeft() == QPoint(400, 300);
+  }));
   EXPECT_TRUE(waitUntil([&] { return get("Skin2", "Left") == "6000" && get("Skin2", "Top") == "4500"; }))
       << get("Skin2", "Left").toStdString() << " " << get("Skin2", "Top").toStdString();
   const auto after = inspector_.findByTitle("卡通图形时钟");
@@ -123,6 +154,8 @@ TEST_F(ClockFaces, DraggingAFaceWritesItsNewPlaceInTwips) {
   EXPECT_EQ(after->geometry.topLeft(), QPoint(400, 300));
 }
 
+// Bare display only: openbox puts every window in a frame and ignores the
+// input shape of the window inside, so the frame takes the clicks there.
 TEST_F(ClockFaces, AFaceThatIgnoresTheMouseLetsClicksThrough) {
   showOnly(1, {200, 100});
   set("Settings", "Enabled", "0");
@@ -137,7 +170,7 @@ TEST_F(ClockFaces, AFaceThatIgnoresTheMouseLetsClicksThrough) {
   EXPECT_EQ(get("Skin1", "Left"), "3000");
 }
 
-TEST_F(ClockFaces, HoverMakesAFaceOpaqueAndLeavesOtherWindowsTheirClicks) {
+TEST_P(ClockFacesOnBoth, HoverMakesAFaceOpaqueAndLeavesOtherWindowsTheirClicks) {
   showOnly(1, {200, 100});
   set("Skin1", "Alpha", "128");
   set("Settings", "autoAlphaValue", "1");
@@ -155,6 +188,81 @@ TEST_F(ClockFaces, HoverMakesAFaceOpaqueAndLeavesOtherWindowsTheirClicks) {
   }));
   desktop_.click({664, 164});
   EXPECT_TRUE(waitUntil([&] { return probe.output().find("click 64 64") != std::string::npos; }));
+}
+
+// Hovering a face makes it opaque; the pointer then goes straight on to
+// another window and clicks, in one motion. The click is that window's, every
+// time: the hover step must not hold the pointer (on X a held pointer takes
+// every click on the screen until it is let go).
+TEST_P(ClockFacesOnBoth, AClickStraightAfterHoveringAFaceReachesTheWindowUnderThePointer) {
+  for (const Face& face : kFaces) set(section(face.number), "peak", "1");  // at their delivered places
+  set("Skin1", "Alpha", "128");
+  set("Settings", "autoAlphaValue", "1");
+  set("Settings", "autoAlphaTimer", "65535");  // no auto-transparency tick during the test
+  RunningProgram probe(folder_, display_, E2E_PROBE, {"probe", "925", "408"});
+  ASSERT_TRUE(waitForWindow("probe"));
+  startClock();
+  for (const Face& face : kFaces) ASSERT_TRUE(waitForWindow(face.title)) << face.title << clock_->output();
+  const auto analog = inspector_.findByTitle("图形时钟");
+  ASSERT_TRUE(analog->geometry.contains(QPoint(1175, 100)) && analog->geometry.contains(QPoint(1176, 102)));
+
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    SCOPED_TRACE(attempt);
+    desktop_.xdotool({"mousemove", "1175", "100", "mousemove", "1176", "102", "mousemove", "989", "472", "click", "1"});
+    EXPECT_TRUE(waitUntil([&] { return occurrences(probe.output(), "click 64 64") == attempt; })) << probe.output();
+  }
+  const auto face = inspector_.findByTitle("图形时钟");
+  ASSERT_TRUE(face);
+  EXPECT_GT(face->opacity.value_or(1.0), 0.99);  // the hover did happen
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ClockFacesOnBoth, kBothDisplayKinds, displayKindName);
+
+// Stacking layers exist only where a window manager keeps them.
+class ClockFacesUnderAWindowManager : public ClockFaces {
+ protected:
+  ClockFacesUnderAWindowManager() : ClockFaces(optionsFor(DisplayKind::WindowManager)) {}
+};
+
+TEST_F(ClockFacesUnderAWindowManager, StayOnTopKeepsAShownFaceAboveOtherWindowsAndClearingItLetsThemOver) {
+  showOnly(1, {200, 100});
+  set("Settings", "front", "0");
+  // An ordinary window over the face's lower right; clicking it raises it.
+  RunningProgram probe(folder_, display_, E2E_PROBE, {"probe", "300", "180", "normal"});
+  ASSERT_TRUE(waitForWindow("probe"));
+  startClock();
+  const auto face = waitForWindow("图形时钟");
+  ASSERT_TRUE(face) << clock_->output();
+  const unsigned long ordinary = inspector_.findByTitle("probe")->id;
+  const QPoint faceCentre(264, 164);
+  int clicks = 0;
+  // The window manager raises a clicked window before the window gets the click.
+  const auto raiseTheOrdinaryWindow = [&] {
+    desktop_.click({420, 300});
+    ++clicks;
+    return waitUntil([&] { return occurrences(probe.output(), "click ") >= clicks; });
+  };
+  ASSERT_TRUE(raiseTheOrdinaryWindow());
+  ASSERT_TRUE(waitUntil([&] { return inspector_.isAbove(ordinary, face->id); }));
+  EXPECT_FALSE(inspector_.findByTitle("图形时钟")->stayOnTop);
+
+  runStayOnTopCommand(faceCentre);
+  EXPECT_TRUE(waitUntil([&] {
+    const auto now = inspector_.findByTitle("图形时钟");
+    return now && now->stayOnTop && inspector_.isAbove(face->id, ordinary);
+  })) << clock_->output();
+  EXPECT_TRUE(waitUntil([&] { return get("Settings", "front") == "1"; }));
+  ASSERT_TRUE(raiseTheOrdinaryWindow());
+  EXPECT_TRUE(inspector_.isAbove(face->id, ordinary));
+  desktop_.screenshot("clock-face-stays-on-top");
+
+  runStayOnTopCommand(faceCentre);
+  EXPECT_TRUE(waitUntil([&] { return !inspector_.findByTitle("图形时钟")->stayOnTop; })) << clock_->output();
+  EXPECT_TRUE(waitUntil([&] { return get("Settings", "front") == "0"; }));
+  ASSERT_TRUE(raiseTheOrdinaryWindow());
+  EXPECT_TRUE(waitUntil([&] { return inspector_.isAbove(ordinary, face->id); }));
+  const auto last = inspector_.findByTitle("图形时钟");
+  EXPECT_EQ(last->geometry.topLeft(), QPoint(200, 100));  // neither moved nor sized
 }
 
 }  // namespace

@@ -1,21 +1,27 @@
 // Clock's hub on a virtual display: the pop-up menu in its five styles from a
 // face and from the tray icon, the double-click launch, the hourly chime, the
-// second start and the control panel's pages.
-// Screenshots: clock-menu-style-1..5, clock-menu-tray, clock-second-start,
-// clock-panel-<page>.
+// second start (its message box on a bare display and under a window manager),
+// the control panel's pages, its file and colour dialogs, its messages, and the
+// help commands.
+// Screenshots: clock-menu-style-1..5, clock-menu-tray, clock-second-start-<display kind>,
+// clock-panel-<page>, clock-browse-dialog, clock-colour-dialog,
+// clock-listen-cannot-play, clock-help-cannot-open, clock-home-page-unset.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QProcess>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "CIniFile.h"
 #include "MenuStyle.h"
 #include "harness/Desktop.h"
+#include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
 #include "harness/RunningProgram.h"
-#include "harness/VirtualDisplay.h"
 #include "harness/WindowInspector.h"
 
 // Xlib after Qt: its macros (Bool, Status) break Qt headers.
@@ -107,6 +113,47 @@ class ClockHost : public ::testing::Test {
     return waitUntil([&] { return colourDistance(desktop_.screenshot(scenario).pixel(corner + QPoint(110, 6)), panel) <= 6; });
   }
 
+  // Shows the panel through the menu of the face; its top-left corner.
+  std::optional<QPoint> openPanel() {
+    desktop_.click(kFaceCentre, 3);
+    desktop_.moveTo({1000, 700});
+    for (int i = 0; i < 5; ++i) desktop_.key("Down");
+    desktop_.key("Return");
+    if (!waitForWindow("控制台")) return std::nullopt;
+    return QPoint((display_.width() - 484) / 2, (display_.height() - 318) / 2);
+  }
+
+  // Opens an item of the face's menu under "帮助主题", `down` items below its first.
+  void helpMenuItem(int down) {
+    desktop_.click(kFaceCentre, 3);
+    desktop_.moveTo({1000, 700});
+    for (int i = 0; i < 3; ++i) desktop_.key("Up");  // 退出, 关于(A)..., 帮助主题
+    desktop_.key("Right");
+    for (int i = 0; i < down; ++i) desktop_.key("Down");
+    desktop_.key("Return");
+  }
+
+  // Types text into the focused window.
+  void type(const std::string& text) {
+    QProcess xdotool;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromStdString(display_.name()));
+    xdotool.setProcessEnvironment(env);
+    xdotool.start("xdotool", {"type", "--delay", "20", QString::fromStdString(text)});
+    ASSERT_TRUE(xdotool.waitForFinished(20000) && xdotool.exitCode() == 0);
+  }
+
+  // The mapped windows with this title: of Clock itself, or of other processes.
+  int windowsTitled(const std::string& title, bool ofClock) {
+    int count = 0;
+    for (const WindowInfo& w : inspector_.windows()) {
+      count += w.title == title && w.mapped && (w.pid == clock_->pid()) == ofClock;
+    }
+    return count;
+  }
+
+  QString setting(const QString& section, const QString& key) { return ini_.ReadString(section, key, 200); }
+
   VirtualDisplay display_;
   ProgramFolder folder_;
   WindowInspector inspector_{display_};
@@ -179,18 +226,35 @@ TEST_F(ClockHost, HourlyChimeSpeaksInTheVoiceSoundSexNames) {
   }
 }
 
-TEST_F(ClockHost, SecondStartSaysTheProgramRunsAndLeavesTheFirstAlone) {
+// What means the same on a bare display and under a window manager.
+class ClockHostOnBoth : public ClockHost, public ::testing::WithParamInterface<DisplayKind> {
+ protected:
+  ClockHostOnBoth() : ClockHost(optionsFor(GetParam())) {}
+};
+
+TEST_P(ClockHostOnBoth, SecondStartSaysTheProgramRunsAndLeavesTheFirstAlone) {
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
   RunningProgram second(folder_, display_, "Clock");
-  ASSERT_TRUE(waitForWindow("朗屿时钟", second.pid())) << second.output();
-  desktop_.screenshot("clock-second-start");
+  const auto box = waitForWindow("朗屿时钟", second.pid());
+  ASSERT_TRUE(box) << second.output();
+  if (display_.hasWindowManager()) {
+    // A title bar shows the title, once the window manager has fitted the frame.
+    EXPECT_TRUE(waitUntil([&] {
+      const auto framed = inspector_.findByTitle("朗屿时钟");
+      return framed && framed->frameGeometry.top() < framed->geometry.top();
+    }));
+  }
+  ASSERT_TRUE(waitUntil([&] { return inspector_.hasKeyboardFocus(box->id); }));
+  desktop_.screenshot("clock-second-start-" + nameOf(GetParam()));
   desktop_.key("Return");
   EXPECT_TRUE(second.waitForExit(std::chrono::seconds(5)));
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(clock_->running());
   EXPECT_TRUE(inspector_.findByTitle("图形时钟"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, ClockHostOnBoth, kBothDisplayKinds, displayKindName);
 
 TEST_F(ClockHost, SettingsCommandShowsThePanelAndItsPages) {
   startClock();
@@ -232,6 +296,113 @@ TEST_F(ClockHost, SettingsCommandShowsThePanelAndItsPages) {
     return !w || !w->mapped;
   }));
   EXPECT_TRUE(waitForWindow("图形时钟"));
+}
+
+// The file and colour dialogs of the panel are shown by a helper process, so
+// that what they load never stays in Clock; their answers reach save.ini.
+TEST_F(ClockHost, PanelDialogsRunApartAndTheirAnswersAreStored) {
+  const std::string sound = (folder_.root() / "sounds" / "chime.wav").string();
+  std::filesystem::copy_file(folder_.root() / "sounds" / "叮咚.wav", sound);
+  startClock();
+  ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
+  const std::optional<QPoint> at = openPanel();
+  ASSERT_TRUE(at) << clock_->output();
+  const auto chimePage = [&] {
+    desktop_.click(*at + QPoint(190, 20));  // "个性化设置"
+    desktop_.click(*at + QPoint(60, 56));   // "整点报时设置"
+  };
+  const QPoint browse = *at + QPoint(232, 243);
+
+  chimePage();
+  desktop_.click(browse);
+  ASSERT_TRUE(waitUntil([&] { return windowsTitled("打开", false) == 1; })) << clock_->output();
+  EXPECT_EQ(windowsTitled("打开", true), 0);
+  desktop_.screenshot("clock-browse-dialog");
+  type(sound);
+  desktop_.key("Return");
+  EXPECT_TRUE(waitUntil([&] { return setting("Settings", "soundFile") == QString::fromStdString(sound); }))
+      << setting("Settings", "soundFile").toStdString();
+
+  desktop_.click(*at + QPoint(112, 20));   // "时钟属性"
+  desktop_.click(*at + QPoint(49, 56));    // "图形时钟"
+  desktop_.click(*at + QPoint(432, 107));  // "秒针颜色"
+  ASSERT_TRUE(waitUntil([&] { return windowsTitled("颜色", false) == 1; })) << clock_->output();
+  EXPECT_EQ(windowsTitled("颜色", true), 0);
+  desktop_.key("alt+h");  // the field "HTML(H)"
+  desktop_.key("ctrl+a");
+  type("#123456");
+  desktop_.screenshot("clock-colour-dialog");
+  desktop_.key("Return");
+  EXPECT_TRUE(waitUntil([&] { return setting("Skin1", "fingerColor1") == "5649426"; }))  // 0x00563412
+      << setting("Skin1", "fingerColor1").toStdString();
+
+  // Cancelled: the stored file stays. The panel answers "关闭(&C)" only once
+  // Clock has taken the dialog's answer.
+  chimePage();
+  desktop_.click(browse);
+  ASSERT_TRUE(waitUntil([&] { return windowsTitled("打开", false) == 1; }));
+  desktop_.key("Escape");
+  ASSERT_TRUE(waitUntil([&] { return windowsTitled("打开", false) == 0; }));
+  EXPECT_TRUE(waitUntil([&] {
+    desktop_.click(*at + QPoint(484 - 52, 318 - 20));  // "关闭(&C)"
+    return windowsTitled("控制台", true) == 0;
+  }));
+  EXPECT_EQ(setting("Settings", "soundFile"), QString::fromStdString(sound));
+  EXPECT_TRUE(clock_->running());
+}
+
+// "试听" on a file that is not there: one message, however often it is
+// clicked, and again once it was closed.
+TEST_F(ClockHost, ListenToASoundThatCannotBePlayedShowsOneMessage) {
+  set("Settings", "soundFile", QString::fromStdString((folder_.root() / "sounds" / "gone.wav").string()));
+  startClock();
+  ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
+  const std::optional<QPoint> at = openPanel();
+  ASSERT_TRUE(at) << clock_->output();
+  desktop_.click(*at + QPoint(190, 20));  // "个性化设置"
+  desktop_.click(*at + QPoint(60, 56));   // "整点报时设置"
+  const QPoint listen = *at + QPoint(320, 243);
+  for (int i = 0; i < 3; ++i) desktop_.click(listen);
+  ASSERT_TRUE(waitUntil([&] { return windowsTitled("朗屿时钟", true) >= 1; })) << clock_->output();
+  desktop_.screenshot("clock-listen-cannot-play");
+  EXPECT_EQ(windowsTitled("朗屿时钟", true), 1);
+  desktop_.key("Return");  // "确定"
+  ASSERT_TRUE(waitUntil([&] { return windowsTitled("朗屿时钟", true) == 0; }));
+  desktop_.click(listen);
+  EXPECT_TRUE(waitUntil([&] { return windowsTitled("朗屿时钟", true) == 1; })) << clock_->output();
+}
+
+// Help opens the page that comes with the program; an opener that fails, and
+// an address that is not set, are told in a message.
+TEST_F(ClockHost, HelpOpensTheLocalPageAndFailuresAreTold) {
+  const std::filesystem::path bin = folder_.root().parent_path() / "bin";
+  std::filesystem::create_directories(bin);
+  const std::filesystem::path opened = folder_.root().parent_path() / "opened.txt";
+  {
+    std::ofstream script(bin / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\nexit 3\n";  // no browser here
+  }
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  startClock();
+  ::setenv("PATH", path.c_str(), 1);
+  ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
+
+  helpMenuItem(0);  // "帮助主题"
+  const std::string page = (folder_.root() / "data" / "help.htm").string();
+  EXPECT_TRUE(std::filesystem::is_regular_file(page));
+  EXPECT_TRUE(waitUntil([&] { return logHas(folder_.launchLog(), "open " + page); })) << clock_->output();
+  EXPECT_TRUE(waitUntil([&] { return ProgramFolder::lines(opened) == std::vector<std::string>{page}; }));
+  ASSERT_TRUE(waitUntil([&] { return windowsTitled("朗屿时钟", true) == 1; })) << clock_->output();
+  desktop_.screenshot("clock-help-cannot-open");
+  desktop_.key("Return");  // "确定"
+  ASSERT_TRUE(waitUntil([&] { return windowsTitled("朗屿时钟", true) == 0; }));
+
+  helpMenuItem(2);  // "访问主页"
+  ASSERT_TRUE(waitUntil([&] { return windowsTitled("朗屿时钟", true) == 1; })) << clock_->output();
+  desktop_.screenshot("clock-home-page-unset");
+  EXPECT_EQ(ProgramFolder::lines(opened).size(), 1u);  // nothing to open
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Frostfall.scr on a virtual display: frost grows over small windows and snow
 // piles up in what the user sees; input ends the full-screen saver; the
-// preview lives and ends with its host; the settings dialog writes the store.
+// preview lives and ends with its host; the settings dialog writes the store,
+// and opened for a host window it belongs to that window and opens over it
+// (bare and under a window manager).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,12 +11,11 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <thread>
 
 #include "harness/Desktop.h"
+#include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
 #include "harness/RunningProgram.h"
-#include "harness/VirtualDisplay.h"
 #include "harness/WindowInspector.h"
 #include "registry/RegistryKey.h"
 
@@ -94,6 +95,21 @@ class FrostfallSaver : public ::testing::Test {
 
   const std::vector<std::pair<std::string, QPoint>> windows_ = {
       {"left", {80, 200}}, {"middle", {350, 330}}, {"right", {600, 150}}};
+  // Shows a window over the saver and closes it again: the saver draws what
+  // the window uncovered, a sign that it has handled the events before that
+  // one. True when the saver drew there (or its window is gone).
+  bool uncoverAPartOfTheSaver() {
+    const QRect spot(250, 40, 128, 128);  // away from the small windows
+    const auto green = [](QRgb p) { return p == kProbeGreen; };
+    {
+      RunningProgram cover(folder_, display_, E2E_PROBE, {"cover", "250", "40"});
+      if (!waitUntil([&] { return count(desktop_.screenshot("frostfall-saver-covered"), spot, green) == 128 * 128; })) {
+        return false;
+      }
+    }
+    return waitUntil([&] { return count(desktop_.screenshot("frostfall-saver-uncovered"), spot, green) == 0; });
+  }
+
   VirtualDisplay display_{VirtualDisplay::Options{800, 600}};
   ProgramFolder folder_;
   WindowInspector inspector_{display_};
@@ -109,7 +125,7 @@ TEST_F(FrostfallSaver, FrostGrowsOverTheSmallWindowsAndSnowPilesUp) {
   EXPECT_EQ(saverWindow->geometry, QRect(0, 0, 800, 600));
   EXPECT_EQ(saverWindow->pid, saver_->pid());
 
-  std::this_thread::sleep_for(1s);
+  // Frost and snow are counted from what shows as soon as the saver is up.
   const QImage early = desktop_.screenshot("frostfall-saver-early");
 
   struct Counts {
@@ -163,7 +179,8 @@ TEST_F(FrostfallSaver, ASmallMouseMovementIsIgnoredALargerOneEndsIt) {
   startSaver();
   const QPoint start = pointer(display_);
   desktop_.moveTo(start + QPoint(3, -2));
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(uncoverAPartOfTheSaver());
+  EXPECT_TRUE(waitForMapped(inspector_, "Frostfall"));
   EXPECT_TRUE(saver_->running());
   desktop_.moveTo(start + QPoint(40, 30));
   ASSERT_TRUE(saver_->waitForExit(5s));
@@ -250,7 +267,7 @@ TEST(Frostfall, TheSettingsDialogWritesTheStore) {
   RunningProgram dialog(folder, display, kSaver, {"/c"});
   ASSERT_TRUE(waitForMapped(inspector, "Kelvar Frostfall 设置  ")) << dialog.output();
   Desktop desktop(display);
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(waitUntil([&] { return inspector.hasKeyboardFocus(inspector.findByTitle("Kelvar Frostfall 设置  ")->id); }));
   desktop.screenshot("frostfall-settings");
   // The first edit box, the flake count, has the focus.
   desktop.key("ctrl+a");
@@ -290,6 +307,42 @@ TEST(Frostfall, TheColourPickerSpeaksChinese) {
   ASSERT_TRUE(dialog.waitForExit(5s)) << dialog.output();
   EXPECT_EQ(storedSetting(folder, "R"), std::nullopt);  // nothing chosen, nothing saved
 }
+
+// "/c:<id>": the settings dialog for a host window, as a desktop's screen-saver settings open it.
+class FrostfallSettingsForAHost : public ::testing::TestWithParam<DisplayKind> {};
+
+TEST_P(FrostfallSettingsForAHost, BelongToTheHostAndOpenOverIt) {
+  VirtualDisplay display(optionsFor(GetParam()));
+  ProgramFolder folder;
+  WindowInspector inspector(display);
+  RunningProgram host(folder, display, E2E_PROBE, {"host", "700", "300", "normal"});
+  ASSERT_TRUE(waitForMapped(inspector, "host"));
+  // A window manager shows the host first and then fits its frame.
+  std::optional<WindowInfo> hostWindow;
+  ASSERT_TRUE(waitUntil([&] {
+    hostWindow = inspector.findByTitle("host");
+    return !display.hasWindowManager() || hostWindow->frameGeometry.top() < hostWindow->geometry.top();
+  }));
+  RunningProgram dialog(folder, display, kSaver, {"/c:" + QString::number(hostWindow->id)});
+  const std::string title = "Kelvar Frostfall 设置  ";
+  ASSERT_TRUE(waitForMapped(inspector, title)) << dialog.output();
+  // What the user sees at the host's centre is the dialog.
+  EXPECT_TRUE(waitUntil([&] {
+    const QImage shot = Desktop(display).screenshot("frostfall-settings-over-host-" + nameOf(GetParam()));
+    return shot.pixel(hostWindow->geometry.center()) != kProbeGreen;
+  }));
+  const auto dialogWindow = inspector.findByTitle(title);
+  EXPECT_EQ(dialogWindow->transientFor, hostWindow->id);
+  EXPECT_TRUE(inspector.isAbove(dialogWindow->id, hostWindow->id));
+  // Centred over the host, give or take a window manager's title bar.
+  const QPoint offCentre = dialogWindow->frameGeometry.center() - hostWindow->frameGeometry.center();
+  EXPECT_LE(offCentre.manhattanLength(), 16) << "dialog " << dialogWindow->frameGeometry.x() << ","
+                                            << dialogWindow->frameGeometry.y() << " host "
+                                            << hostWindow->frameGeometry.x() << "," << hostWindow->frameGeometry.y();
+  EXPECT_TRUE(QRect(0, 0, display.width(), display.height()).contains(dialogWindow->frameGeometry));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, FrostfallSettingsForAHost, kBothDisplayKinds, displayKindName);
 
 TEST(Frostfall, OtherLettersAreRefusedAndThePasswordChangeDoesNothing) {
   VirtualDisplay display;

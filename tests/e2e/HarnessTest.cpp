@@ -1,10 +1,11 @@
-// The harness reads real window properties on a virtual display.
+// The harness reads real window properties on a virtual display, bare and
+// under a window manager.
 #include <gtest/gtest.h>
 
 #include "harness/Desktop.h"
+#include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
 #include "harness/RunningProgram.h"
-#include "harness/VirtualDisplay.h"
 #include "harness/WindowInspector.h"
 
 using namespace langyu::e2e;
@@ -21,8 +22,10 @@ std::optional<WindowInfo> waitForWindow(const WindowInspector& inspector, const 
   return found;
 }
 
-TEST(Harness, ReadsPositionShapeOpacityAndStacking) {
-  VirtualDisplay display;
+class HarnessOnBoth : public ::testing::TestWithParam<DisplayKind> {};
+
+TEST_P(HarnessOnBoth, ReadsPositionShapeOpacityAndStacking) {
+  VirtualDisplay display(optionsFor(GetParam()));
   ProgramFolder folder;
   RunningProgram probe(folder, display, E2E_PROBE, {"探针", "200", "150", "round", "opacity=0.5", "top"});
   WindowInspector inspector(display);
@@ -36,6 +39,30 @@ TEST(Harness, ReadsPositionShapeOpacityAndStacking) {
   EXPECT_NEAR(*window->opacity, 0.5, 0.01);
   EXPECT_TRUE(window->stayOnTop);
   EXPECT_FALSE(window->inputTransparent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, HarnessOnBoth, kBothDisplayKinds, displayKindName);
+
+TEST(Harness, UnderAWindowManagerTheProgramsWindowIsReportedInsideItsFrame) {
+  VirtualDisplay display(optionsFor(DisplayKind::WindowManager));
+  ASSERT_TRUE(display.hasWindowManager());
+  ProgramFolder folder;
+  RunningProgram probe(folder, display, E2E_PROBE, {"framed", "300", "200", "normal"});
+  WindowInspector inspector(display);
+  ASSERT_TRUE(waitForWindow(inspector, "framed")) << probe.output();
+  // The window manager shows the window first and then fits its frame.
+  std::optional<WindowInfo> window;
+  EXPECT_TRUE(waitUntil([&] {
+    window = inspector.findByTitle("framed");
+    return window && window->frameGeometry.top() < window->geometry.top();  // the title bar
+  }));
+  EXPECT_EQ(window->pid, probe.pid());
+  EXPECT_EQ(window->geometry.size(), QSize(128, 128));
+  EXPECT_TRUE(window->frameGeometry.contains(window->geometry));
+  Desktop desktop(display);
+  desktop.screenshot("harness-framed");
+  desktop.click(window->geometry.topLeft() + QPoint(10, 20));
+  EXPECT_TRUE(waitUntil([&] { return probe.output().find("click 10 20") != std::string::npos; }));
 }
 
 TEST(Harness, ClicksReachTheWindowAndScreenshotsShowIt) {

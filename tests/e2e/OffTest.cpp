@@ -1,6 +1,7 @@
-// OFF on a 1024 x 768 virtual display: where it opens, what the pointer
-// lights, what each icon asks of the session, how the cancel button ends it,
-// and the credit banner behind the logo. Screenshots: off-*.png.
+// OFF on a 1024 x 768 virtual display: where it opens (bare and under a
+// window manager), that it stays above other windows and off the task bar,
+// what the pointer lights, what each icon asks of the session, how the cancel
+// button ends it, and the credit banner behind the logo. Screenshots: off-*.png.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,9 +10,9 @@
 #include <thread>
 
 #include "harness/Desktop.h"
+#include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
 #include "harness/RunningProgram.h"
-#include "harness/VirtualDisplay.h"
 #include "harness/WindowInspector.h"
 
 // Xlib after Qt: its macros (Bool, Status) break Qt headers.
@@ -45,6 +46,9 @@ QImage part(const QImage& screen, const QRect& control) {
 
 class OffTest : public ::testing::Test {
  protected:
+  explicit OffTest(DisplayKind kind = DisplayKind::Bare)
+      : display_(optionsFor(kind, {.width = 1024, .height = 768})) {}
+
   void SetUp() override {
     ASSERT_TRUE(waitUntil([&] {
       const auto window = inspector_.findByTitle(kTitle);
@@ -80,25 +84,62 @@ class OffTest : public ::testing::Test {
     XSync(display_.connection(), False);
   }
 
-  VirtualDisplay display_{VirtualDisplay::Options{.width = 1024, .height = 768}};
+  VirtualDisplay display_;
   ProgramFolder folder_;
   RunningProgram off_{folder_, display_, "OFF"};
   WindowInspector inspector_{display_};
   Desktop desktop_{display_};
 };
 
-TEST_F(OffTest, OpensCentredOnTopWithTheNormalPictures) {
+// What means the same on a bare display and under a window manager.
+class OffOnBoth : public OffTest, public ::testing::WithParamInterface<DisplayKind> {
+ protected:
+  OffOnBoth() : OffTest(GetParam()) {}
+};
+
+TEST_P(OffOnBoth, OpensCentredOnTopWithTheNormalPictures) {
   const auto window = inspector_.findByTitle(kTitle);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->geometry, kWindow);
+  EXPECT_EQ(window->frameGeometry, kWindow);  // no frame
   EXPECT_TRUE(window->stayOnTop);
   EXPECT_TRUE(window->skipTaskbar);
+  EXPECT_TRUE(window->skipPager);
   EXPECT_EQ(window->pid, off_.pid());
-  const QImage screen = shot("off-normal");
+  const QImage screen = shot("off-normal-" + nameOf(GetParam()));
   EXPECT_EQ(part(screen, kLogOffIcon), picture("logoff.bmp"));
   EXPECT_EQ(part(screen, kShutDownIcon), picture("shutdown.bmp"));
   EXPECT_EQ(part(screen, kRestartIcon), picture("restart.bmp"));
   EXPECT_EQ(part(screen, kCancelButton), picture("cancel.bmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, OffOnBoth, kBothDisplayKinds, displayKindName);
+
+// Stacking layers exist only where a window manager keeps them.
+class OffUnderAWindowManager : public OffTest {
+ protected:
+  OffUnderAWindowManager() : OffTest(DisplayKind::WindowManager) {}
+};
+
+TEST_F(OffUnderAWindowManager, StaysAboveAnOrdinaryWindowRaisedOverIt) {
+  // An ordinary window under OFF's left part; a click on its uncovered part raises it.
+  RunningProgram other(folder_, display_, E2E_PROBE, {"other", "300", "250", "normal"});
+  std::optional<WindowInfo> otherWindow;
+  ASSERT_TRUE(waitUntil([&] {
+    otherWindow = inspector_.findByTitle("other");
+    return otherWindow && otherWindow->mapped;
+  }));
+  ASSERT_LT(otherWindow->geometry.left() + 10, kWindow.left());
+  desktop_.click({otherWindow->geometry.left() + 10, otherWindow->geometry.center().y()});
+  // The window manager raises a clicked window before the window gets the click.
+  ASSERT_TRUE(waitUntil([&] { return other.output().find("click ") != std::string::npos; }));
+  const auto off = inspector_.findByTitle(kTitle);
+  ASSERT_TRUE(off);
+  EXPECT_TRUE(inspector_.isAbove(off->id, otherWindow->id));
+  EXPECT_TRUE(off->stayOnTop);
+  EXPECT_TRUE(off->skipTaskbar);
+  EXPECT_TRUE(off->skipPager);
+  shot("off-above-other-window");
 }
 
 TEST_F(OffTest, PointerLightsEachIconAndTheCancelButton) {
@@ -156,6 +197,7 @@ TEST_F(OffTest, ReleaseAfterAPressOnTheLitCancelButtonEndsTheProgram) {
   ASSERT_TRUE(pointAndSee(kCancelButton, picture("cancel-lit.bmp"), "off-lit-cancel"));
   desktop_.press(onScreen(kCancelButton));
   desktop_.moveTo({100, 100});  // far outside the window
+  // A press shows nothing: a short bounded settle in which it must not end.
   EXPECT_FALSE(off_.waitForExit(300ms));
   desktop_.release();
   ASSERT_TRUE(off_.waitForExit(10s));

@@ -2,6 +2,9 @@
 // digit slots of Form4.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include "FaceTestFolder.h"
@@ -118,6 +121,59 @@ TEST(FaceDrawing, Form4CellsWiderThanASlotOverlapTheirNeighbour) {
   const QImage image = face.grab().toImage();
   EXPECT_TRUE(shows(image, digitSlotPosition(8) + QPoint(19, 5), stripColour(6)));  // past the slot's 16 pixels
   EXPECT_TRUE(shows(image, digitSlotPosition(1) + QPoint(17, 5), stripColour(2)));  // slot 2 drawn over slot 1
+}
+
+// A tick paints again only where the hands or digits changed. What is on the
+// screen afterwards must be what a whole new paint of the face shows: no
+// trace of a hand's old place, no digit left over.
+TEST(FaceDrawing, AfterATickTheScreenShowsWhatAWholePaintWould) {
+  struct Case {
+    int face;
+    QTime from;
+    QTime to;
+  };
+  const Case cases[] = {
+      {1, QTime(3, 0, 30), QTime(3, 0, 31)},    // one step of the second hand
+      {2, QTime(3, 0, 30), QTime(9, 47, 12)},   // every hand moves far
+      {1, QTime(11, 59, 59), QTime(0, 0, 0)},   // all three hands cross twelve
+      {3, QTime(9, 5, 7), QTime(9, 5, 8)},      // the last digit and the blinking separator
+      {3, QTime(9, 5, 7), QTime(23, 59, 59)},   // every digit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "face " << c.face << " to " << c.to.toString().toStdString());
+    FaceTestFolder folder;
+    FakeHost host;
+    FixedTime time(c.from);
+    const auto face = createFace(c.face, host, folder.root(), time);
+    ASSERT_TRUE(face->load());
+    face->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(face.get()));
+
+    const auto onScreen = [&] {
+      // The offscreen platform's screen holds what the face last painted and
+      // flushed; grab() paints the whole face anew. Compared inside its shape.
+      QImage screen = QGuiApplication::primaryScreen()->grabWindow(face->winId()).toImage();
+      QImage whole = face->grab().toImage();
+      for (QImage* image : {&screen, &whole}) {
+        *image = image->convertToFormat(QImage::Format_RGB32);
+        QPainter painter(image);
+        painter.setClipRegion(QRegion(image->rect()) - face->mask());
+        painter.fillRect(image->rect(), Qt::black);
+      }
+      return screen == whole;
+    };
+    const auto shows = [&](QTime t) {
+      if (auto* digital = dynamic_cast<Form4*>(face.get())) return digital->shownCells() == digitCells(t);
+      const auto* analog = dynamic_cast<AnalogFace*>(face.get());
+      const HandTips tips = handTips(t, c.face == 1 ? kForm2HandLengths : kForm3HandLengths);
+      return analog->handTip(0) == tips.second && analog->handTip(1) == tips.minute && analog->handTip(2) == tips.hour;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows(c.from); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(onScreen, 3000));
+    time.set(c.to);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows(c.to); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor(onScreen, 3000));
+  }
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(FaceMouse, AFaceThatIgnoresTheMouseDoesNothingUntilEnabledAgain) {
   EXPECT_EQ(host_.menus.size(), 1u);
 }
 
-TEST_F(FaceMouse, HoverStepMakesTheFaceOpaqueAndHoldsThePointer) {
+TEST_F(FaceMouse, HoverStepMakesTheFaceOpaqueAndLeavesThePointerFree) {
   struct Case {
     const char* autoAlphaValue;  // nullptr: key missing
     QPoint at;
@@ -150,7 +150,7 @@ TEST_F(FaceMouse, HoverStepMakesTheFaceOpaqueAndHoldsThePointer) {
     face.setAlpha(100);
     hover(c.at);
     EXPECT_NEAR(face.windowOpacity(), c.opaque ? 1.0 : 100 / 255.0, 1e-6);
-    EXPECT_EQ(grabsPointer(), c.opaque);
+    EXPECT_FALSE(grabsPointer());  // a held pointer would take the clicks meant for other windows
     face_.reset();
   }
 }
@@ -165,26 +165,26 @@ TEST_F(FaceMouse, HoverStepReadsTheSettingAtEveryMove) {
   EXPECT_DOUBLE_EQ(face.windowOpacity(), 1.0);
 }
 
-// The pointer grab of the hover step would take every click on the screen;
-// it ends when the pointer leaves the face, and a click outside is not the face's.
-TEST_F(FaceMouse, HoverGrabEndsOutsideTheFace) {
+// A held pointer would take every click on the screen: the hover step never
+// holds it, and a press that is not on the face is not the face's.
+TEST_F(FaceMouse, HoverLeavesClicksOutsideTheFaceAlone) {
   folder_.set("Settings", "autoAlphaValue", "1");
   FaceWindow& face = showFace(1);
   face.setAlpha(100);
   hover({64, 64});
-  ASSERT_TRUE(grabsPointer());
+  EXPECT_FALSE(grabsPointer());
   hover({300, 64});
   EXPECT_FALSE(grabsPointer());
   EXPECT_DOUBLE_EQ(face.windowOpacity(), 1.0);  // until the next auto-transparency tick
 
   hover({64, 64});
-  ASSERT_TRUE(grabsPointer());
   press({2, 2});  // a cut-out corner: the desktop's, not the face's
   release({2, 2});
   press({200, 10}, Qt::RightButton);
   EXPECT_FALSE(grabsPointer());
   EXPECT_TRUE(host_.menus.empty());
   EXPECT_EQ(face.pos(), QPoint(100, 200));
+  EXPECT_EQ(folder_.get("Skin1", "Left"), "1500");  // no drag began, nothing written
 }
 
 }  // namespace

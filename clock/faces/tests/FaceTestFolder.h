@@ -69,6 +69,7 @@ class FixedTime final : public langyu::platform::TimeSource {
  public:
   explicit FixedTime(QTime time) : now_(QDate(2026, 12, 15), time) {}
   QDateTime now() const override { return now_; }
+  void set(QTime time) { now_.setTime(time); }
 
  private:
   QDateTime now_;

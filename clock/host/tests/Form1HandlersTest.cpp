@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <thread>
 
 #include "ClockMenu.h"
 #include "ColourBox.h"
@@ -141,6 +143,30 @@ TEST(Form1Effects, PeriodOutsideTheRangeOrNoNumberIsRefusedWithTheMessage) {
   }
 }
 
+// A period typed with blanks is stored without them: the INI file keeps the
+// blanks after "=" through later writes of the key, so one stored blank would
+// stay for good.
+TEST(Form1Effects, PeriodIsStoredWithoutTheBlanksTypedAroundIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" 5000", "autoAlphaTimer=5000\r\n"},
+      {"6000 ", "autoAlphaTimer=6000\r\n"},
+      {"\t 07000 ", "autoAlphaTimer=07000\r\n"},
+  };
+  for (const auto& [typed, line] : cases) {
+    PanelFixture f;
+    f.start();
+    f.control<QLineEdit>("Text_autoAlphaTimer")->setText(typed);
+    f.control<QPushButton>("Command4")->click();
+    const std::string file = langyu::testing::TempDir::read(f.dir.file("dist/save.ini"));
+    EXPECT_NE(file.find(std::string("\n") + line), std::string::npos) << typed << "\n" << file;
+    f.control<QPushButton>("Command3")->click();  // a later write of the key
+    EXPECT_NE(langyu::testing::TempDir::read(f.dir.file("dist/save.ini")).find("\nautoAlphaTimer=5000\r\n"),
+              std::string::npos)
+        << typed;
+    EXPECT_TRUE(f.dialogs.messages.empty()) << typed;
+  }
+}
+
 TEST(Form1Effects, MenuCommandsReachEveryFace) {
   PanelFixture f;
   f.start({{"Skin2", "peak", "1"}});
@@ -253,6 +279,40 @@ TEST(Form1Chime, ButtonsPlayStopAndSpeak) {
   EXPECT_EQ(f.announcer.styles, (std::vector<int>{1, 0, 1}));
 }
 
+// "试听" on a text that is no playable sound says so in one fixed message,
+// at once when the player cannot start, later when it fails while decoding;
+// a chime that fails stays silent.
+TEST(Form1Chime, ListenToASoundThatCannotBePlayedSaysSo) {
+  const QString cannotPlay = QStringLiteral("无法播放这个声音文件，请用“浏览”重新选择。");
+  PanelFixture f;
+  f.start({{"Settings", "soundFile", "/music/钟.wav"}, {"Settings", "soundSex", "3"}});
+  const auto listen = [&] { f.control<QPushButton>("Command5")->click(); };
+  using End = langyu::platform::AudioPlayer::End;
+
+  f.player.playable = false;  // a file that is gone
+  listen();
+  ASSERT_EQ(f.dialogs.messages.size(), 1u);
+  EXPECT_EQ(f.dialogs.messages[0], std::make_pair(cannotPlay, QStringLiteral("朗屿时钟")));
+
+  f.player.playable = true;  // starts, then cannot be decoded
+  listen();
+  EXPECT_EQ(f.dialogs.messages.size(), 1u);
+  emit f.player.failed("no decoder");
+  emit f.player.finished(End::Failed);
+  ASSERT_EQ(f.dialogs.messages.size(), 2u);
+  EXPECT_EQ(f.dialogs.messages[1].first, cannotPlay);
+
+  // A listen that ended, then a chime of the same file that fails.
+  listen();
+  emit f.player.finished(End::Completed);
+  f.time.now_ = QDateTime(QDate(2026, 12, 15), QTime(10, 0, 0, 100));
+  f.form->Timer1Timer();
+  emit f.player.failed("no decoder");
+  emit f.player.finished(End::Failed);
+  EXPECT_EQ(f.player.plays.size(), 4);
+  EXPECT_EQ(f.dialogs.messages.size(), 2u);
+}
+
 TEST(Form1Commands, DoubleClickActionsLaunchOrSpeak) {
   PanelFixture f;
   f.start();
@@ -280,14 +340,77 @@ TEST(Form1Commands, MissingProgramIsReportedInAMessage) {
 
 TEST(Form1Commands, DesktopWebAndMailCommands) {
   PanelFixture f;
+  f.dir.write("dist/launch.ini",
+              "[addresses]\n"
+              "home-page = https://clock.example.org/\n"
+              "skin-download = https://clock.example.org/skins/\n"
+              "feedback = mailto:clock@example.org\n");
   f.start();
-  for (const char* item : {"menu屏幕保护", "menu锁定电脑", "menu弹出", "menu关闭", "menu访问主页", "menu错误报告"}) {
+  for (const char* item : {"menu屏幕保护", "menu锁定电脑", "menu弹出", "menu关闭", "menu访问主页", "menu错误报告",
+                           "menu意见或建议", "menu帮助"}) {
     f.menuItem(item)->trigger();
   }
+  emit f.control<QLabel>("Label14")->linkActivated("#");
   EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"screensaver", "lock", "cd-open", "cd-close"}));
-  ASSERT_EQ(f.launcher.opens.size(), 2u);
-  EXPECT_TRUE(f.launcher.opens[0].starts_with("https://"));
-  EXPECT_TRUE(f.launcher.opens[1].starts_with("mailto:"));
+  EXPECT_EQ(f.launcher.opens,
+            (std::vector<std::string>{"https://clock.example.org/", "mailto:clock@example.org",
+                                      "mailto:clock@example.org", (f.programFolder() + "/data/help.htm").toStdString(),
+                                      "https://clock.example.org/skins/"}));
+  EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+// As delivered no address is set: each command says which one is missing and
+// where it is set, and opens nothing.
+TEST(Form1Commands, UnsetAddressIsExplainedInAMessage) {
+  const struct {
+    const char* what;
+    std::function<void(PanelFixture&)> act;
+    const char* name;
+    const char* missing;
+  } cases[] = {
+      {"home page", [](PanelFixture& f) { f.menuItem("menu访问主页")->trigger(); }, "home-page", "主页地址"},
+      {"skins", [](PanelFixture& f) { emit f.control<QLabel>("Label14")->linkActivated("#"); }, "skin-download",
+       "皮肤下载地址"},
+      {"error report", [](PanelFixture& f) { f.menuItem("menu错误报告")->trigger(); }, "feedback", "反馈邮件地址"},
+      {"suggestion", [](PanelFixture& f) { f.menuItem("menu意见或建议")->trigger(); }, "feedback", "反馈邮件地址"},
+  };
+  for (const auto& c : cases) {
+    PanelFixture f;
+    f.dir.write("dist/launch.ini", "[addresses]\nhome-page =\n");  // named but empty, the others left out
+    f.start();
+    c.act(f);
+    EXPECT_TRUE(f.launcher.opens.empty()) << c.what;
+    ASSERT_EQ(f.dialogs.messages.size(), 1u) << c.what;
+    const auto& [text, title] = f.dialogs.messages[0];
+    EXPECT_TRUE(text.startsWith(QStringLiteral("还没有设置") + QString::fromUtf8(c.missing))) << text.toStdString();
+    EXPECT_TRUE(text.contains("launch.ini")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.name) + " = ")) << text.toStdString();
+    EXPECT_EQ(title, "朗屿时钟");
+  }
+}
+
+// The opener can start and fail later (no browser, no mail program): the
+// launcher tells so on a thread of its own, and the user reads it.
+TEST(Form1Commands, OpenerFailingLaterIsReportedOnTheWindowThread) {
+  PanelFixture f;
+  f.start();
+  f.menuItem("menu帮助")->trigger();
+  ASSERT_EQ(f.launcher.openReports.size(), 1u);
+  ASSERT_TRUE(f.launcher.openReports[0]);
+  std::thread waiter([report = f.launcher.openReports[0]] { report("系统中没有能打开它的程序：help.htm"); });
+  waiter.join();
+  EXPECT_TRUE(f.dialogs.messages.empty());  // not from the waiting thread itself
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.dialogs.messages.empty(); }));
+  EXPECT_EQ(f.dialogs.messages[0], std::make_pair(QStringLiteral("系统中没有能打开它的程序：help.htm"),
+                                                  QStringLiteral("朗屿时钟")));
+
+  // A report after the window is gone is dropped.
+  f.menuItem("menu帮助")->trigger();
+  const auto late = f.launcher.openReports.back();
+  f.form.reset();
+  std::thread([late] { late("无法打开：help.htm"); }).join();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.dialogs.messages.size(), 1u);
 }
 
 TEST(Form1Commands, SettingsCommandShowsThePanelCentred) {

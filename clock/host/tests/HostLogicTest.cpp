@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AutoAlphaPeriod.h"
 #include "DoubleClickActions.h"
 #include "HourlyChime.h"
 #include "LaunchCommands.h"
 #include "MenuIconKeys.h"
+#include "PanelDialogAnswer.h"
 #include "SpokenTime.h"
 #include "TrayIconText.h"
+#include "WebAddresses.h"
 #include "platform/LaunchTable.h"
 
 using namespace langyu::clock;
@@ -38,12 +42,17 @@ TEST(TrayIcon, FrameIsTheLastDigitOfTheSecondAndStillPictureIsTen) {
   EXPECT_EQ(trayStillIconPath(folder), "/opt/clock/Skins/Skin/10.ico");
 }
 
+// Accepted periods are stored as typed, less the blanks around them: a blank
+// stored once would stay in the file through every later write of the key.
 TEST(AutoAlphaPeriod, AcceptsFiveThousandToSixtyFiveThousandFiveHundredThirtyFive) {
-  const std::pair<const char*, bool> cases[] = {
-      {"5000", true},  {"65535", true}, {"05000", true}, {"4999", false}, {"65536", false}, {"1000", false},
-      {"", false},     {"abc", false},  {"50OO", false}, {" 6000 ", true}, {"-5000", false}, {"5000.5", true},
+  const std::pair<const char*, std::optional<QString>> cases[] = {
+      {"5000", "5000"},     {"65535", "65535"},  {"05000", "05000"},     {"4999", std::nullopt},
+      {"65536", std::nullopt}, {"1000", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt},
+      {"50OO", std::nullopt}, {"-5000", std::nullopt}, {"5000.5", "5000.5"}, {" 6000 ", "6000"},
+      {" 5000", "5000"},    {"5000\t", "5000"},  {"\t 07000  ", "07000"}, {"   ", std::nullopt},
+      {" 4999 ", std::nullopt},
   };
-  for (const auto& [text, accepted] : cases) EXPECT_EQ(isAcceptedAutoAlphaPeriod(text), accepted) << text;
+  for (const auto& [text, stored] : cases) EXPECT_EQ(autoAlphaPeriodToStore(text), stored) << text;
 }
 
 TEST(AutoAlphaPeriod, TimerPeriodFromTheStoredTextFallsBackToTheDefault) {
@@ -111,6 +120,44 @@ TEST(LaunchCommands, EveryLaunchHasAnEntryInTheShippedTable) {
   }
   EXPECT_TRUE(launchCommand(Launch::L10, "", "").commandLine.endsWith(",,1 "));
   EXPECT_EQ(launchCommand(Launch::L3, "", "").commandLine, "rundll32.exe user32.dll, LockWorkStation");
+}
+
+// Each address is a named setting of the shipped launch.ini, empty as
+// delivered, and its message names it; help is a page of the program folder.
+TEST(WebAddresses, EachIsASettingOfTheShippedTableAndLeftForTheUser) {
+  const langyu::platform::LaunchTable table = langyu::platform::LaunchTable::builtIn();
+  for (WebAddress address : {WebAddress::HomePage, WebAddress::SkinDownload, WebAddress::Feedback}) {
+    const std::string name = webAddressName(address);
+    const auto& named = table.addresses();
+    EXPECT_TRUE(std::any_of(named.begin(), named.end(), [&](const auto& entry) { return entry.first == name; }))
+        << name;
+    EXPECT_FALSE(table.address(name)) << name;
+    EXPECT_TRUE(unsetWebAddressMessage(address).contains(QString::fromStdString(name) + " = ")) << name;
+  }
+  EXPECT_EQ(helpPagePath("/opt/朗屿时钟"), "/opt/朗屿时钟/data/help.htm");
+}
+
+// What the dialog helper writes is what the panel reads back, paths with
+// blanks and line breaks included; anything else is a failed dialog.
+TEST(PanelDialogAnswer, HelperOutputReadsBackAsWritten) {
+  using Choice = PanelDialogs::FileChoice;
+  for (const QString& path : {QStringLiteral("/音乐/钟 声.wav"), QStringLiteral("/a\nb.wav"), QStringLiteral(" x")}) {
+    const auto answer = fileAnswerFrom(chosenAnswer(path));
+    EXPECT_EQ(answer.choice, Choice::Chosen) << path.toStdString();
+    EXPECT_EQ(answer.path, path);
+  }
+  EXPECT_EQ(fileAnswerFrom(cancelledAnswer()).choice, Choice::Cancelled);
+  for (const std::optional<QByteArray>& output :
+       {std::optional<QByteArray>(), std::optional<QByteArray>(""), std::optional<QByteArray>("chosen\n"),
+        std::optional<QByteArray>("chosen\n\n"), std::optional<QByteArray>("chosen\n/x.wav"),
+        std::optional<QByteArray>("cancelled")}) {
+    EXPECT_EQ(fileAnswerFrom(output).choice, Choice::Failed) << (output ? output->toStdString() : "<none>");
+  }
+  EXPECT_EQ(colourAnswerFrom(chosenAnswer("#a0b1c2")), QColor(0xA0, 0xB1, 0xC2));
+  for (const char* bad : {"#a0b1c", "a0b1c2", "#gggggg", "#a0b1c2ff"}) {
+    EXPECT_FALSE(colourAnswerFrom(chosenAnswer(bad))) << bad;
+  }
+  EXPECT_FALSE(colourAnswerFrom(cancelledAnswer()));
 }
 
 TEST(DoubleClickActions, ThirteenItemsAndWhatEachDoes) {

@@ -55,8 +55,9 @@ platform::LaunchResult RecordingLauncher::startWithFallbacks(const std::vector<p
   return start(alternatives.front(), state);
 }
 
-platform::LaunchResult RecordingLauncher::open(const std::string& target) {
+platform::LaunchResult RecordingLauncher::open(const std::string& target, platform::OpenFailureReport onFailure) {
   opens.push_back(target);
+  openReports.push_back(std::move(onFailure));
   return platform::LaunchResult::ok();
 }
 
@@ -103,9 +104,6 @@ PanelFixture::PanelFixture() : programFolder_(QString::fromStdString(dir.file("d
   }
   std::filesystem::create_directories(dir.file("registry"));
 
-  launches = std::make_unique<platform::LaunchTableRunner>(
-      platform::LaunchTable::builtIn(), platform::LaunchFolders{programFolder_.toStdString(), dir.file("system")},
-      launcher, desktop);
   autostart = std::make_unique<platform::SessionAutostart>(registry::HiveLocations::inFolder(dir.file("registry")),
                                                            dir.file("autostart"));
 }
@@ -140,6 +138,11 @@ void PanelFixture::start(const std::vector<SettingEntry>& changes) {
     }
   }
   dir.write("dist/save.ini", text::utf8ToCp936(text));
+
+  // As the program reads it: launch.ini of the program folder, or the built-in table.
+  launches = std::make_unique<platform::LaunchTableRunner>(
+      platform::LaunchTable::load(programFolder_.toStdString() + "/launch.ini"),
+      platform::LaunchFolders{programFolder_.toStdString(), dir.file("system")}, launcher, desktop);
 
   HostServices services;
   services.programFolder = programFolder_;

@@ -80,10 +80,11 @@ class RecordingLauncher final : public platform::Launcher {
   platform::LaunchResult start(const platform::Argv& argv, platform::WindowState state) override;
   platform::LaunchResult startWithFallbacks(const std::vector<platform::Argv>& alternatives,
                                             platform::WindowState state) override;
-  platform::LaunchResult open(const std::string& target) override;
+  platform::LaunchResult open(const std::string& target, platform::OpenFailureReport onFailure = {}) override;
 
   std::vector<std::pair<platform::Argv, platform::WindowState>> starts;
   std::vector<std::string> opens;
+  std::vector<platform::OpenFailureReport> openReports;  // one per open, to tell a later failure
   bool missingPrograms = false;  // every start fails as for a program that is not there
 };
 
@@ -149,7 +150,8 @@ class PanelFixture {
   PanelFixture();
   ~PanelFixture();
 
-  // Writes save.ini (the delivered settings with `changes` applied) and starts Form1.
+  // Writes save.ini (the delivered settings with `changes` applied) and starts
+  // Form1, with launch.ini of the program folder when a test wrote one.
   void start(const std::vector<SettingEntry>& changes = {});
 
   QString programFolder() const { return programFolder_; }

@@ -9,6 +9,7 @@
 #include "platform/MediaAudioPlayer.h"
 #include "platform/Spawn.h"
 #include "platform/WavFile.h"
+#include "testsupport/MissingTool.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::platform {
@@ -74,11 +75,13 @@ TEST(MediaAudioPlayer, AFilePlaysToItsEndAndIsLogged) {
 TEST(MediaAudioPlayer, Mp3PlaysToItsEnd) {
   TempDir dir;
   const auto sox = findProgram("sox");
-  if (!sox) GTEST_SKIP() << "sox is needed to make an mp3";
+  if (!sox) LANGYU_MISSING_TOOL("sox is needed to make an mp3");
   const std::string mp3 = dir.file("song.mp3");
   testing::ChildProcess maker({*sox, "-n", "-r", "44100", "-c", "1", mp3, "synth", "0.3", "sine", "440"}, {}, true);
   const auto status = maker.wait(kDeadline);
-  if (!status || *status != 0 || !std::filesystem::exists(mp3)) GTEST_SKIP() << "sox cannot write mp3 here";
+  if (!status || *status != 0 || !std::filesystem::exists(mp3)) {
+    LANGYU_MISSING_TOOL("sox cannot write mp3 here (libsox-fmt-mp3)");
+  }
   MediaAudioPlayer player;
   Ends seen(player);
   ASSERT_TRUE(player.play(QString::fromStdString(mp3)));

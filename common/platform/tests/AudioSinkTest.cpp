@@ -11,6 +11,7 @@
 #include "platform/MediaAudioPlayer.h"
 #include "platform/Spawn.h"
 #include "platform/WavFile.h"
+#include "testsupport/MissingTool.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::platform {
@@ -21,7 +22,7 @@ using langyu::testing::TempDir;
 TEST(MediaAudioPlayer, PlaybackReachesAPulseAudioNullSink) {
   const auto pulseaudio = findProgram("pulseaudio");
   const auto parecord = findProgram("parecord");
-  if (!pulseaudio || !parecord) GTEST_SKIP() << "pulseaudio and parecord are needed";
+  if (!pulseaudio || !parecord) LANGYU_MISSING_TOOL("pulseaudio and parecord are needed");
   TempDir dir;
   const std::string socket = dir.file("native");
   testing::ChildProcess server({*pulseaudio, "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
@@ -30,7 +31,7 @@ TEST(MediaAudioPlayer, PlaybackReachesAPulseAudioNullSink) {
                                 "module-null-sink sink_name=langyu_test rate=22050 channels=1"},
                                {"XDG_RUNTIME_DIR=" + dir.path().string(), "HOME=" + dir.path().string()}, true);
   if (!testing::waitUntil([&] { return std::filesystem::exists(socket); }, std::chrono::seconds(20))) {
-    GTEST_SKIP() << "PulseAudio did not start here";
+    LANGYU_MISSING_TOOL("PulseAudio did not start here");
   }
   // Before the first media object of this process: the player finds this server.
   ::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);

@@ -7,9 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QThread>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -87,26 +84,10 @@ void ChildProcess::signal(int number) {
 
 std::optional<int> ChildProcess::wait(std::chrono::milliseconds deadline) {
   if (pid_ <= 0) return std::nullopt;
-  const auto end = Clock::now() + deadline;
-  do {
-    int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-      pid_ = -1;
-      return status;
-    }
-    ::usleep(10'000);
-  } while (Clock::now() < end);
-  return std::nullopt;
-}
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
-  const auto end = Clock::now() + deadline;
-  while (!condition()) {
-    if (Clock::now() >= end) return condition();
-    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
+  int status = 0;
+  if (!waitUntil([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, deadline)) return std::nullopt;
+  pid_ = -1;
+  return status;
 }
 
 std::vector<pid_t> zombieChildren() {

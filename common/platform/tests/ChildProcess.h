@@ -1,14 +1,15 @@
 #pragma once
-// Test helpers: a child process whose standard output the test reads, waiting
-// with a deadline, and a look at our own zombies.
+// Test helpers: a child process whose standard output the test reads, and a
+// look at our own zombies. Waiting is the tests' shared waitUntil.
 
 #include <sys/types.h>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "testsupport/Wait.h"
 
 namespace langyu::platform::testing {
 
@@ -41,9 +42,7 @@ class ChildProcess {
   std::string buffer_;
 };
 
-// Polls `condition` (processing Qt events in between) until it holds or the
-// deadline passes; returns its last value.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline);
+using langyu::testing::waitUntil;
 
 // Child processes of this process that have ended but were not reaped.
 std::vector<pid_t> zombieChildren();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScriptFolder.h"
 #include "files/FileAccess.h"
 #include "platform/LaunchTable.h"
@@ -131,11 +133,45 @@ TEST(LaunchTable, TheUsersFileWinsAndTheBuiltInTableFillsTheRest) {
   EXPECT_EQ(LaunchTable::load(dir.file("missing.ini")).entries().size(), 13u);
 }
 
+TEST(LaunchTable, AddressesAreNamedSettingsThatShipEmpty) {
+  const LaunchTable shipped = LaunchTable::builtIn();
+  for (const char* name : {"home-page", "skin-download", "feedback"}) {
+    EXPECT_FALSE(shipped.address(name)) << name;
+    EXPECT_EQ(std::count_if(shipped.addresses().begin(), shipped.addresses().end(),
+                            [&](const auto& entry) { return entry.first == name; }),
+              1)
+        << name << " is named once, left empty";
+  }
+
+  TempDir dir;
+  const std::string file = dir.write("launch.ini",
+                                     "[Addresses]\n"
+                                     "Home-Page = https://clock.example.org/?a=1&b=2 \n"
+                                     "feedback =\n"
+                                     "home-page = https://second.example.org/\n"
+                                     "no equals sign\n"
+                                     "[addresses]\n"
+                                     "skin-download = https://third.example.org/\n");
+  std::vector<std::string> problems;
+  const LaunchTable mine = LaunchTable::load(file, &problems);
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"home-page", "https://clock.example.org/?a=1&b=2"},  // the first of a repeated name, trimmed
+      {"HOME-PAGE", "https://clock.example.org/?a=1&b=2"},
+      {"feedback", std::nullopt},                           // named but empty
+      {"skin-download", std::nullopt},                      // only in the repeated section, from the built-in table
+      {"weather", std::nullopt},
+  };
+  for (const auto& [name, address] : cases) EXPECT_EQ(mine.address(name), address) << name;
+  EXPECT_EQ(problems.size(), 3u);
+  EXPECT_EQ(mine.entries().size(), 13u);  // [addresses] is no command line
+  EXPECT_FALSE(mine.resolve("addresses", kFolders));
+}
+
 class MockLauncher : public Launcher {
  public:
   MOCK_METHOD(LaunchResult, start, (const Argv&, WindowState), (override));
   MOCK_METHOD(LaunchResult, startWithFallbacks, (const std::vector<Argv>&, WindowState), (override));
-  MOCK_METHOD(LaunchResult, open, (const std::string&), (override));
+  MOCK_METHOD(LaunchResult, open, (const std::string&, OpenFailureReport), (override));
 };
 
 class MockDesktop : public DesktopCommands {
@@ -167,8 +203,19 @@ TEST(LaunchTableRunner, CarriesOutTheFirstAlternativeThatCanBeCarriedOut) {
   EXPECT_CALL(desktop, lockSession()).WillOnce(Return(LaunchResult::ok()));
   EXPECT_TRUE(runner.run("rundll32.exe user32.dll, LockWorkStation", WindowState::Minimised));
 
-  EXPECT_CALL(launcher, open(programFolder + "/data/girl.wav")).WillOnce(Return(LaunchResult::failure("x")));
+  EXPECT_CALL(launcher, open(programFolder + "/data/girl.wav", _)).WillOnce(Return(LaunchResult::failure("x")));
   EXPECT_FALSE(runner.run(programFolder + "\\data\\girl.wav", WindowState::Maximised));
+
+  // A later failure of the opener reaches the caller's report.
+  std::string reported;
+  EXPECT_CALL(launcher, open(programFolder + "/data/boy.wav", _))
+      .WillOnce([](const std::string&, OpenFailureReport report) {
+        report("无法打开：boy.wav");
+        return LaunchResult::ok();
+      });
+  EXPECT_TRUE(runner.run(programFolder + "\\data\\boy.wav", WindowState::Maximised,
+                         [&](const std::string& why) { reported = why; }));
+  EXPECT_EQ(reported, "无法打开：boy.wav");
 
   // Nothing installed: the first program is tried, so its absence is what the user reads.
   EXPECT_CALL(launcher, start(Argv{"gnome-control-center", "background"}, WindowState::Minimised))

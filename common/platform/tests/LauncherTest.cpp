@@ -1,10 +1,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <regex>
 
@@ -128,6 +131,44 @@ TEST(ProcessLauncher, OpenReportsAMissingFileAndAMissingOpener) {
   ProcessLauncher launcher;
   EXPECT_EQ(launcher.open(dir.file("data/boy.wav")).error, "找不到文件：" + dir.file("data/boy.wav"));
   EXPECT_EQ(launcher.open("http://example.invalid/").error, "找不到程序 xdg-open，无法打开：http://example.invalid/");
+}
+
+// xdg-open starts, and then finds nothing to open the target with: the
+// failure arrives later, on another thread, with a text for a message box.
+TEST(ProcessLauncher, OpenerThatEndsWithAFailureIsReportedAndASuccessIsNot) {
+  TempDir dir;
+  writeScript(dir, "xdg-open", "case \"$1\" in *fails*) exit 3 ;; esac; echo ok > \"" + dir.file("ok.txt") + "\"");
+  PathOverride path(dir.path());
+  ProcessLauncher launcher;
+  std::mutex mutex;
+  std::vector<std::string> reports;
+  const auto report = [&](const std::string& why) {
+    std::lock_guard lock(mutex);
+    reports.push_back(why);
+  };
+  ASSERT_TRUE(launcher.open("https://fails.example.invalid/", report));
+  ASSERT_TRUE(launcher.open("https://works.example.invalid/", report));
+  ASSERT_TRUE(waitUntil([&] {
+    std::lock_guard lock(mutex);
+    return !reports.empty() && fileExists(dir.file("ok.txt"));
+  }, kDeadline));
+  // The successful opener has ended too (it wrote its file); only the failure was told.
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(reports, std::vector<std::string>{"系统中没有能打开它的程序：https://fails.example.invalid/"});
+}
+
+TEST(ProcessLauncher, OpenFailureTextFollowsHowTheOpenerEnded) {
+  const std::string target = "mailto:someone@example.invalid";
+  const auto exited = [](int code) { return W_EXITCODE(code, 0); };  // a wait status as waitpid gives it
+  const std::pair<int, std::string> cases[] = {
+      {exited(0), ""},
+      {exited(1), "无法打开：" + target},
+      {exited(2), "找不到文件：" + target},
+      {exited(3), "系统中没有能打开它的程序：" + target},
+      {exited(4), "无法打开：" + target},
+      {SIGKILL, "无法打开：" + target},
+  };
+  for (const auto& [status, text] : cases) EXPECT_EQ(openFailureText(target, status), text) << status;
 }
 
 TEST(ProcessLauncher, RelativePathThatLooksLikeAnOptionStaysAPath) {

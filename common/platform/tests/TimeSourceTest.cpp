@@ -30,6 +30,39 @@ TEST(TimeSource, FakeClockStartsAtTheSwitchAtProcessStartAndRunsOn) {
   EXPECT_GT(later, first);
 }
 
+// A fake time begins its seconds when the system clock does, so that what
+// aims at second boundaries shows a fake second as precisely as a real one.
+TEST(TimeSource, FakeSecondsTurnWithTheSystemClocksSeconds) {
+  TestSwitches switches;
+  switches.fakeNow = "2030-01-02 03:04:05";
+  const auto fake = makeTimeSource(switches);
+  const auto intoSecond = [](const QDateTime& t) { return ((t.toMSecsSinceEpoch() % 1000) + 1000) % 1000; };
+  for (int sample = 0; sample < 50; ++sample) {
+    // Read between two readings of the system clock, the fake clock is as far
+    // into its second as the system clock was at some moment between them.
+    const qint64 before = intoSecond(QDateTime::currentDateTime());
+    const qint64 between = intoSecond(fake->now());
+    const qint64 after = intoSecond(QDateTime::currentDateTime());
+    const qint64 span = (after - before + 1000) % 1000;
+    if (span > 500) continue;  // preempted for a long while; that sample says nothing
+    EXPECT_LE((between - before + 1000) % 1000, span) << before << " " << between << " " << after;
+  }
+}
+
+TEST(TimeSource, MillisecondsSinceTheEpochAreTheSameMomentAsTheLocalTime) {
+  TestSwitches fake;
+  fake.fakeNow = "2006-02-05 23:59:58";
+  for (const TestSwitches& switches : {TestSwitches(), fake}) {
+    const auto clock = makeTimeSource(switches);
+    const qint64 before = clock->now().toMSecsSinceEpoch();
+    const qint64 between = clock->nowMSecsSinceEpoch();
+    const qint64 after = clock->now().toMSecsSinceEpoch();
+    EXPECT_LE(before, between);
+    EXPECT_LE(between, after);
+    EXPECT_LT(after - before, 60'000);
+  }
+}
+
 TEST(TimeSource, WithoutAValidSwitchTheSystemClockIsUsed) {
   for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>("soon")}) {
     TestSwitches switches;

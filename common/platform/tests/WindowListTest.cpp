@@ -8,16 +8,18 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "ChildProcess.h"
-#include "VirtualDisplay.h"
 #include "platform/WindowList.h"
+#include "testsupport/MissingTool.h"
 #include "testsupport/TempDir.h"
+#include "testsupport/VirtualDisplay.h"
 
 namespace langyu::platform {
 namespace {
 
-using testing::VirtualDisplay;
+using langyu::testing::VirtualDisplay;
 
 constexpr auto kDeadline = std::chrono::seconds(20);
 
@@ -25,8 +27,9 @@ constexpr auto kDeadline = std::chrono::seconds(20);
 class WindowListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!server_.ok()) GTEST_SKIP() << server_.why();
-    display_ = XOpenDisplay(server_.name().c_str());
+    if (!VirtualDisplay::serverInstalled()) LANGYU_MISSING_TOOL("Xvfb is not installed");
+    server_.emplace(VirtualDisplay::Options{.width = 1024, .height = 768});
+    display_ = XOpenDisplay(server_->name().c_str());
     ASSERT_NE(display_, nullptr);
     root_ = DefaultRootWindow(display_);
   }
@@ -54,7 +57,7 @@ class WindowListTest : public ::testing::Test {
 
   std::vector<ScreenWindow> scan() {
     XSync(display_, False);
-    const auto windows = listScreenWindows(server_.name().c_str());
+    const auto windows = listScreenWindows(server_->name().c_str());
     EXPECT_TRUE(windows);
     return windows.value_or(std::vector<ScreenWindow>{});
   }
@@ -69,7 +72,7 @@ class WindowListTest : public ::testing::Test {
     return it == windows.end() ? -1 : it - windows.begin();
   }
 
-  VirtualDisplay server_;
+  std::optional<VirtualDisplay> server_;
   Display* display_ = nullptr;
   Window root_ = 0;
 };
@@ -166,7 +169,7 @@ TEST_F(WindowListTest, DesktopCaptureShowsTheScreen) {
   langyu::testing::TempDir dir;
   const std::string png = dir.file("desktop.png");
   testing::ChildProcess capture({testing::selfExecutable(), "--capture-desktop", png},
-                                {"DISPLAY=" + server_.name(), "QT_QPA_PLATFORM=xcb"}, true);
+                                {"DISPLAY=" + server_->name(), "QT_QPA_PLATFORM=xcb"}, true);
   const auto status = capture.wait(kDeadline);
   ASSERT_TRUE(status && *status == 0);
   const QImage image(QString::fromStdString(png));

@@ -8,25 +8,27 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <chrono>
-#include <thread>
+#include <optional>
 
-#include "VirtualDisplay.h"
 #include "platform/XSaverScreen.h"
 #include "platform/XShmSurface.h"
+#include "testsupport/MissingTool.h"
+#include "testsupport/VirtualDisplay.h"
+#include "testsupport/Wait.h"
 
 namespace langyu::platform {
 namespace {
 
-using testing::VirtualDisplay;
+using langyu::testing::VirtualDisplay;
 
 class XSaverScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!server_.ok()) GTEST_SKIP() << server_.why();
-    observer_ = XOpenDisplay(server_.name().c_str());
+    if (!VirtualDisplay::serverInstalled()) LANGYU_MISSING_TOOL("Xvfb is not installed");
+    server_.emplace(VirtualDisplay::Options{.width = 640, .height = 480});
+    observer_ = XOpenDisplay(server_->name().c_str());
     ASSERT_NE(observer_, nullptr);
-    screen_ = XSaverScreen::connect(server_.name().c_str());
+    screen_ = XSaverScreen::connect(server_->name().c_str());
     ASSERT_NE(screen_, nullptr);
   }
   void TearDown() override {
@@ -62,7 +64,7 @@ class XSaverScreenTest : public ::testing::Test {
     }
   }
 
-  VirtualDisplay server_{640, 480};
+  std::optional<VirtualDisplay> server_;
   Display* observer_ = nullptr;
   std::unique_ptr<XSaverScreen> screen_;
 };
@@ -101,7 +103,7 @@ TEST_F(XSaverScreenTest, OnlyThePresentedRectanglesReachTheScreen) {
 
 TEST_F(XSaverScreenTest, AnotherSaverOfTheSameNameIsFoundAndRaised) {
   ASSERT_TRUE(screen_->open(XSaverScreen::Placement::FullScreen, 0, "SaverTest"));
-  auto second = XSaverScreen::connect(server_.name().c_str());
+  auto second = XSaverScreen::connect(server_->name().c_str());
   EXPECT_TRUE(second->raiseExisting("SaverTest"));
   EXPECT_FALSE(second->raiseExisting("OtherSaver"));
 }
@@ -120,22 +122,12 @@ TEST_F(XSaverScreenTest, APreviewFillsItsHostFollowsItsSizeAndEndsWithIt) {
 
   XResizeWindow(observer_, host, 200, 100);
   XSync(observer_, False);
-  bool resized = false;
-  for (int i = 0; i < 100 && !resized; ++i) {
-    resized = screen_->takeEvents().resized;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(resized);
+  EXPECT_TRUE(langyu::testing::waitUntil([&] { return screen_->takeEvents().resized; }));
   EXPECT_EQ(screen_->width(), 200);
 
   XDestroyWindow(observer_, host);
   XSync(observer_, False);
-  bool gone = false;
-  for (int i = 0; i < 100 && !gone; ++i) {
-    gone = screen_->takeEvents().gone;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(gone);
+  EXPECT_TRUE(langyu::testing::waitUntil([&] { return screen_->takeEvents().gone; }));
 }
 
 TEST_F(XSaverScreenTest, AMissingHostIsRefused) {

@@ -4,14 +4,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include "VirtualDisplay.h"
+#include "testsupport/VirtualDisplay.h"
 
 // Xlib after Qt: its macros (Bool, Status) break Qt headers.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <stdexcept>
-#include <thread>
 
 namespace langyu::e2e {
 
@@ -45,14 +44,19 @@ void Desktop::press(QPoint p, int button) const {
 
 void Desktop::release(int button) const { xdotool({"mouseup", QString::number(button)}); }
 
-void Desktop::drag(QPoint from, QPoint to) const {
+bool Desktop::drag(QPoint from, QPoint to, const std::function<bool()>& arrived) const {
   press(from);
   constexpr int kSteps = 8;
-  for (int i = 1; i <= kSteps; ++i) {
-    moveTo(from + (to - from) * i / kSteps);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  for (int i = 1; i < kSteps; ++i) moveTo(from + (to - from) * i / kSteps);
+  int nudge = 0;
+  const bool there = waitUntil([&] {
+    moveTo(to + QPoint(nudge, 0));
+    nudge = 1 - nudge;
+    return arrived();
+  });
+  moveTo(to);
   release();
+  return there;
 }
 
 void Desktop::key(const std::string& keys) const { xdotool({"key", QString::fromStdString(keys)}); }
@@ -72,15 +76,6 @@ QImage Desktop::screenshot(const std::string& scenario) const {
   QDir().mkpath(LANGYU_E2E_SCREENSHOT_DIR);
   image.save(QString(LANGYU_E2E_SCREENSHOT_DIR) + "/" + QString::fromStdString(scenario) + ".png");
   return image;
-}
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
-  const auto end = std::chrono::steady_clock::now() + deadline;
-  for (;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
 }
 
 }  // namespace langyu::e2e

@@ -1,19 +1,24 @@
 #pragma once
 // What a user does and sees on a virtual display: pointer and keyboard through
-// xdotool, screenshots of the whole screen (also saved for people to look at),
-// and waiting for a condition with a deadline.
+// xdotool, and screenshots of the whole screen (also saved for people to look at).
 
 #include <QImage>
 #include <QPoint>
 #include <QString>
 
-#include <chrono>
 #include <functional>
 #include <string>
 
+#include "testsupport/Wait.h"
+
+namespace langyu::testing {
+class VirtualDisplay;
+}
+
 namespace langyu::e2e {
 
-class VirtualDisplay;
+using langyu::testing::VirtualDisplay;
+using langyu::testing::waitUntil;
 
 class Desktop {
  public:
@@ -24,21 +29,22 @@ class Desktop {
   void doubleClick(QPoint p) const;
   void press(QPoint p, int button = 1) const;
   void release(int button = 1) const;
-  // Press at `from`, move in steps to `to`, release.
-  void drag(QPoint from, QPoint to) const;
+  // Press at `from` and move to `to`, where the pointer keeps moving by a
+  // pixel until `arrived` holds (a window manager's move takes the pointer
+  // some time after the press), then release. True when it arrived.
+  bool drag(QPoint from, QPoint to, const std::function<bool()>& arrived) const;
   void key(const std::string& keys) const;  // xdotool key names, e.g. "Escape"
 
   // The whole screen; saved as <screenshots folder>/<scenario>.png.
   QImage screenshot(const std::string& scenario) const;
 
- private:
+  // One xdotool command: its steps follow each other without a pause, as a
+  // quick hand does.
   void xdotool(const QStringList& arguments) const;
+
+ private:
 
   const VirtualDisplay& display_;
 };
-
-// Polls `condition` until it holds or the deadline passes; true when it held.
-bool waitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds deadline = std::chrono::seconds(10));
 
 }  // namespace langyu::e2e

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "VirtualDisplay.h"
+#include "testsupport/VirtualDisplay.h"
 
 namespace fs = std::filesystem;
 

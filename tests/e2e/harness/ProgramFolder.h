@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+namespace langyu::testing {
+class VirtualDisplay;
+}
+
 namespace langyu::e2e {
 
-class VirtualDisplay;
+using langyu::testing::VirtualDisplay;
 
 class ProgramFolder {
  public:

@@ -7,10 +7,14 @@
 #include <chrono>
 #include <string>
 
+namespace langyu::testing {
+class VirtualDisplay;
+}
+
 namespace langyu::e2e {
 
 class ProgramFolder;
-class VirtualDisplay;
+using langyu::testing::VirtualDisplay;
 
 class RunningProgram {
  public:

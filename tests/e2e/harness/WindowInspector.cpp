@@ -1,12 +1,14 @@
 #include "WindowInspector.h"
 
-#include "VirtualDisplay.h"
+#include "testsupport/VirtualDisplay.h"
 
 // Xlib after Qt: its macros (Bool, Status) break Qt headers.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
+
+#include <algorithm>
 
 namespace langyu::e2e {
 namespace {
@@ -73,6 +75,37 @@ QRegion shapeOf(Display* dpy, Window w, int kind, const QPoint& origin) {
   return region;
 }
 
+// The program's window inside a top-level window: the window itself on a bare
+// display, or the one the window manager marked with WM_STATE inside its frame.
+Window clientOf(Display* dpy, Window topLevel) {
+  const Atom wmState = XInternAtom(dpy, "WM_STATE", False);
+  std::vector<Window> queue{topLevel};
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(dpy, queue[next], wmState, 0, 0, False, AnyPropertyType, &actual, &format, &count, &after,
+                       &data);
+    if (data) XFree(data);
+    if (actual != None) return queue[next];
+    Window root, parent, *children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(dpy, queue[next], &root, &parent, &children, &n)) queue.insert(queue.end(), children, children + n);
+    if (children) XFree(children);
+  }
+  return topLevel;
+}
+
+QRect rootRectangle(Display* dpy, Window w) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(dpy, w, &attributes)) return {};
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+  return QRect(x, y, attributes.width, attributes.height);
+}
+
 }  // namespace
 
 WindowInfo WindowInspector::describe(unsigned long w) const {
@@ -82,10 +115,8 @@ WindowInfo WindowInspector::describe(unsigned long w) const {
   info.title = title(dpy, w);
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(dpy, w, &attributes)) return info;
-  int x = 0, y = 0;
-  Window child;
-  XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
-  info.geometry = QRect(x, y, attributes.width, attributes.height);
+  info.geometry = rootRectangle(dpy, w);
+  info.frameGeometry = info.geometry;
   info.mapped = attributes.map_state == IsViewable;
   info.shape = shapeOf(dpy, w, ShapeBounding, info.geometry.topLeft());
   info.inputTransparent = shapeOf(dpy, w, ShapeInput, info.geometry.topLeft()).isEmpty();
@@ -95,10 +126,14 @@ WindowInfo WindowInspector::describe(unsigned long w) const {
   }
   const Atom above = XInternAtom(dpy, "_NET_WM_STATE_ABOVE", False);
   const Atom skipTaskbar = XInternAtom(dpy, "_NET_WM_STATE_SKIP_TASKBAR", False);
+  const Atom skipPager = XInternAtom(dpy, "_NET_WM_STATE_SKIP_PAGER", False);
   for (const auto state : cardinals(dpy, w, "_NET_WM_STATE", XA_ATOM)) {
     if (state == above) info.stayOnTop = true;
     if (state == skipTaskbar) info.skipTaskbar = true;
+    if (state == skipPager) info.skipPager = true;
   }
+  Window owner = None;
+  if (XGetTransientForHint(dpy, w, &owner)) info.transientFor = owner;
   return info;
 }
 
@@ -111,7 +146,8 @@ std::vector<WindowInfo> WindowInspector::windows() const {
   std::vector<WindowInfo> result;
   if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) return result;
   for (unsigned int i = 0; i < count; ++i) {
-    WindowInfo info = describe(children[i]);
+    WindowInfo info = describe(clientOf(dpy, children[i]));
+    info.frameGeometry = rootRectangle(dpy, children[i]);
     if (!info.title.empty()) result.push_back(std::move(info));
   }
   if (children) XFree(children);
@@ -124,6 +160,34 @@ std::optional<WindowInfo> WindowInspector::findByTitle(const std::string& wanted
     if (info.title == wanted) return info;
   }
   return std::nullopt;
+}
+
+bool WindowInspector::isAbove(unsigned long upper, unsigned long lower) const {
+  const auto stack = windows();
+  const auto at = [&](unsigned long id) {
+    return std::find_if(stack.begin(), stack.end(), [&](const WindowInfo& w) { return w.id == id; });
+  };
+  const auto u = at(upper);
+  const auto l = at(lower);
+  return u != stack.end() && l != stack.end() && u > l;
+}
+
+bool WindowInspector::hasKeyboardFocus(unsigned long window) const {
+  Display* dpy = display_.connection();
+  ErrorGuard guard;
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(dpy, &focus, &revert);
+  const Window root = DefaultRootWindow(dpy);
+  while (focus != None && focus != PointerRoot && focus != root) {
+    if (focus == window) return true;
+    Window rootReturn, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(dpy, focus, &rootReturn, &parent, &children, &count)) return false;
+    if (children) XFree(children);
+    focus = parent;
+  }
+  return false;
 }
 
 std::vector<WindowInfo> WindowInspector::findByPid(long pid) const {

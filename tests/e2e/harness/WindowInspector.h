@@ -1,6 +1,9 @@
 #pragma once
 // Reads what a user would see of the top-level windows on a virtual display:
-// title, position and size, mapped state, shape, opacity, stay-on-top state.
+// title, position and size, mapped state, shape, opacity, stay-on-top and
+// task-bar states, the window a dialog belongs to, and the stacking order.
+// Under a window manager each program window sits in a frame of the manager's;
+// the inspector reports the program's window, with the frame's rectangle.
 
 #include <QRect>
 #include <QRegion>
@@ -9,21 +12,28 @@
 #include <string>
 #include <vector>
 
+namespace langyu::testing {
+class VirtualDisplay;
+}
+
 namespace langyu::e2e {
 
-class VirtualDisplay;
+using langyu::testing::VirtualDisplay;
 
 struct WindowInfo {
   unsigned long id = 0;
   std::string title;
   long pid = 0;
   QRect geometry;                  // in root coordinates
+  QRect frameGeometry;             // with the window manager's frame; the same as geometry without one
   bool mapped = false;
   QRegion shape;                   // bounding shape in root coordinates
   std::optional<double> opacity;   // _NET_WM_WINDOW_OPACITY as 0..1; none means opaque
   bool stayOnTop = false;          // _NET_WM_STATE_ABOVE
   bool skipTaskbar = false;        // _NET_WM_STATE_SKIP_TASKBAR
+  bool skipPager = false;          // _NET_WM_STATE_SKIP_PAGER
   bool inputTransparent = false;   // empty input shape: clicks pass through
+  unsigned long transientFor = 0;  // WM_TRANSIENT_FOR: the window a dialog belongs to
 };
 
 class WindowInspector {
@@ -34,6 +44,10 @@ class WindowInspector {
   std::vector<WindowInfo> windows() const;
   std::optional<WindowInfo> findByTitle(const std::string& title) const;
   std::vector<WindowInfo> findByPid(long pid) const;
+  // True when window `upper` is stacked above window `lower`; false when either is missing.
+  bool isAbove(unsigned long upper, unsigned long lower) const;
+  // True when the keyboard focus is on `window` or inside it.
+  bool hasKeyboardFocus(unsigned long window) const;
 
  private:
   WindowInfo describe(unsigned long window) const;

@@ -1,6 +1,9 @@
 // A small window with the properties the harness reads, to check the harness
-// itself: e2e_probe TITLE X Y [round] [opacity=0.5] [top] [passthrough]
-// Prints "click X Y" for every left click it receives.
+// itself and to stand for other programs' windows:
+//   e2e_probe TITLE X Y [round] [opacity=0.5] [top] [passthrough] [normal]
+// "normal" makes an ordinary window that a window manager decorates; without
+// it the window is a frameless tool window. Prints "click X Y" for every
+// mouse button press it receives.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
   Probe probe;
-  Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::Tool;
+  Qt::WindowFlags flags = args.mid(4).contains("normal") ? Qt::WindowFlags(Qt::Window) : Qt::FramelessWindowHint | Qt::Tool;
   for (const QString& a : args.mid(4)) {
     if (a == "top") flags |= Qt::WindowStaysOnTopHint;
     if (a == "passthrough") flags |= Qt::WindowTransparentForInput;
