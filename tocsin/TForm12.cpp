@@ -137,7 +137,6 @@ void TForm12::createControls() {
   XP_Button4 = place(new QPushButton(QStringLiteral("重  设")), "XP_Button4");
   XP_Button2 = place(new QPushButton(QStringLiteral("停  用")), "XP_Button2");
   XP_Button3 = place(new QPushButton(QStringLiteral("退  出")), "XP_Button3");
-  XP_Button1->setDefault(true);
   captionBar_->raise();
   connectHandlers();
   layOut();

@@ -50,7 +50,6 @@ TForm13::TForm13(platform::SessionControl& session, ActiveForm& activeForm, QWid
   XP_Button1 = new QPushButton(QStringLiteral("取  消"), this);
   XP_Button1->setObjectName(QStringLiteral("XP_Button1"));
   XP_Button1->setGeometry(144, 128, 80, 30);
-  XP_Button1->setDefault(true);
 
   Timer1.setObjectName(QStringLiteral("Timer1"));
   Timer1.setInterval(1000);
