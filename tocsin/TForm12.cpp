@@ -89,6 +89,7 @@ void TForm12::createControls() {
   if (content_) return;
   setStyleSheet(flatLookStyleSheet());
   content_ = new QWidget(this);
+  content_->setObjectName(QString::fromLatin1(kFlatContent));
   content_->setGeometry(0, 0, kEditorWidth, kEditorHeight);
   captionBar_ = new CaptionBar(windowTitle(), CaptionBar::Buttons::MaximiseAndClose, this);
 
