@@ -9,7 +9,8 @@
 
 namespace langyu::tocsin {
 
-enum class Form { None, DeskIcon, Editor, Countdown, TipStrip };
+// The windows that take the focus; the tip strip never does.
+enum class Form { None, DeskIcon, Editor, Countdown };
 
 class ActiveForm {
  public:

@@ -15,7 +15,10 @@ inline const QColor kWindowColour(247, 247, 255);
 // The one-pixel frame around a borderless window, so that it keeps its edge on any desktop.
 inline const QColor kFrameColour("#5f7fbf");
 
-// The style sheet for a window and everything in it.
+// The style sheet for a window whose controls lie on a panel named
+// kFlatContent; what else the window owns (message boxes, the file dialog)
+// keeps the standard look.
+inline constexpr const char* kFlatContent = "FlatContent";
 QString flatLookStyleSheet();
 
 // Draws the frame along the edges of `window` (from its paint event).

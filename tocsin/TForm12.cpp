@@ -89,6 +89,7 @@ void TForm12::createControls() {
   if (content_) return;
   setStyleSheet(flatLookStyleSheet());
   content_ = new QWidget(this);
+  content_->setObjectName(QString::fromLatin1(kFlatContent));
   content_->setGeometry(0, 0, kEditorWidth, kEditorHeight);
   captionBar_ = new CaptionBar(windowTitle(), CaptionBar::Buttons::MaximiseAndClose, this);
 
@@ -137,7 +138,6 @@ void TForm12::createControls() {
   XP_Button4 = place(new QPushButton(QStringLiteral("重  设")), "XP_Button4");
   XP_Button2 = place(new QPushButton(QStringLiteral("停  用")), "XP_Button2");
   XP_Button3 = place(new QPushButton(QStringLiteral("退  出")), "XP_Button3");
-  XP_Button1->setDefault(true);
   captionBar_->raise();
   connectHandlers();
   layOut();

@@ -32,25 +32,27 @@ TForm13::TForm13(platform::SessionControl& session, ActiveForm& activeForm, QWid
 
   captionBar_ = new CaptionBar(windowTitle(), CaptionBar::Buttons::CloseOnly, this);
   captionBar_->setGeometry(0, 0, kWidth, kCaptionBarHeight);
-  Label1 = new QLabel(this);
+  auto* content = new QWidget(this);  // the controls, below the caption bar
+  content->setObjectName(QString::fromLatin1(kFlatContent));
+  content->setGeometry(0, kCaptionBarHeight, kWidth, kHeight - kCaptionBarHeight);
+  Label1 = new QLabel(content);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(24, 48, 320, 28);
+  Label1->setGeometry(24, 22, 320, 28);
   Label1->setAlignment(Qt::AlignCenter);
   QFont warning = Label1->font();
   warning.setPixelSize(15);
   warning.setBold(true);
   Label1->setFont(warning);
   Label1->setStyleSheet(QStringLiteral("color: #b2281c;"));
-  FlatProgressBar1 = new QProgressBar(this);
+  FlatProgressBar1 = new QProgressBar(content);
   FlatProgressBar1->setObjectName(QStringLiteral("FlatProgressBar1"));
-  FlatProgressBar1->setGeometry(34, 88, 300, 20);
+  FlatProgressBar1->setGeometry(34, 62, 300, 20);
   FlatProgressBar1->setRange(0, Countdown::kFull);
   FlatProgressBar1->setValue(0);
   FlatProgressBar1->setTextVisible(false);
-  XP_Button1 = new QPushButton(QStringLiteral("取  消"), this);
+  XP_Button1 = new QPushButton(QStringLiteral("取  消"), content);
   XP_Button1->setObjectName(QStringLiteral("XP_Button1"));
-  XP_Button1->setGeometry(144, 128, 80, 30);
-  XP_Button1->setDefault(true);
+  XP_Button1->setGeometry(144, 102, 80, 30);
 
   Timer1.setObjectName(QStringLiteral("Timer1"));
   Timer1.setInterval(1000);

@@ -1,7 +1,7 @@
-// Tocsin on a 1280 x 800 virtual display with its clock just before the
-// minute of an alarm: the reminder's strip and music, the countdown and its
-// requests, cancelling, a second start, dragging the desk picture, and the
-// editor's action layouts. Screenshots: tocsin-*.png.
+// Tocsin on a 1280 x 800 virtual display, bare and under a window manager,
+// with its clock just before the minute of an alarm: the reminder's strip and
+// music, the countdown and its requests, cancelling, a second start, dragging
+// the desk picture, and the editor's action layouts. Screenshots: tocsin-*.png.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -32,7 +32,8 @@ const QRect kStrip(502, 50, 277, 19);      // 501.5 goes to the even 502
 const QRect kCountdown(456, 310, 368, 179);  // 310.5 goes to the even 310
 const QRect kEditor(386, 186, 508, 429);   // 185.5 goes to 186
 
-class TocsinTest : public ::testing::Test {
+// Every behaviour means the same with and without a window manager.
+class TocsinTest : public ::testing::TestWithParam<DisplayKind> {
  protected:
   void SetUp() override { std::filesystem::create_directories(folder_.registryDir()); }
 
@@ -65,15 +66,15 @@ class TocsinTest : public ::testing::Test {
     return words;
   }
 
-  QImage shot(const std::string& scenario) const { return desktop_.screenshot(scenario); }
+  QImage shot(const std::string& scenario) const { return desktop_.screenshot(scenario + "-" + nameOf(GetParam())); }
 
-  VirtualDisplay display_{VirtualDisplay::Options{.width = 1280, .height = 800}};
+  VirtualDisplay display_{optionsFor(GetParam(), {.width = 1280, .height = 800})};
   ProgramFolder folder_;
   WindowInspector inspector_{display_};
   Desktop desktop_{display_};
 };
 
-TEST_F(TocsinTest, AReminderShowsItsStripAndPlaysItsMusicUntilTheDeskPictureIsPressed) {
+TEST_P(TocsinTest, AReminderShowsItsStripAndPlaysItsMusicUntilTheDeskPictureIsPressed) {
   const std::string music = folder_.file("一分钟.wav").string();
   std::ofstream(music, std::ios::binary)
       << langyu::platform::wavFileBytes(std::vector<std::int16_t>(8000 * 60, 0), 8000, 1);
@@ -99,7 +100,7 @@ TEST_F(TocsinTest, AReminderShowsItsStripAndPlaysItsMusicUntilTheDeskPictureIsPr
   EXPECT_FALSE(mapped("时间到了"));
 }
 
-TEST_F(TocsinTest, ShutDownIsAskedForAfterTheCountdown) {
+TEST_P(TocsinTest, ShutDownIsAskedForAfterTheCountdown) {
   saveSlot(2, 1);
   const auto tocsin = start();
   ASSERT_TRUE(waitUntil([&] { return mapped("时间到了"); }, 15s)) << tocsin->output();
@@ -109,7 +110,7 @@ TEST_F(TocsinTest, ShutDownIsAskedForAfterTheCountdown) {
   EXPECT_TRUE(countdown->skipTaskbar);
   shot("tocsin-countdown");
   EXPECT_TRUE(requests(folder_.sessionLog()).empty());
-  EXPECT_FALSE(store().setSlots()[1]);
+  EXPECT_TRUE(waitUntil([&] { return !store().setSlots()[1]; }));
 
   ASSERT_TRUE(waitUntil([&] { return requests(folder_.sessionLog()).size() >= 3; }, 25s)) << tocsin->output();
   const auto asked = requests(folder_.sessionLog());
@@ -119,7 +120,7 @@ TEST_F(TocsinTest, ShutDownIsAskedForAfterTheCountdown) {
   EXPECT_TRUE(tocsin->running());
 }
 
-TEST_F(TocsinTest, CancellingTheCountdownAsksForNothingAndTheAlarmIsOver) {
+TEST_P(TocsinTest, CancellingTheCountdownAsksForNothingAndTheAlarmIsOver) {
   saveSlot(3, 3);
   const auto tocsin = start();
   ASSERT_TRUE(waitUntil([&] { return mapped("时间到了"); }, 15s)) << tocsin->output();
@@ -137,7 +138,7 @@ TEST_F(TocsinTest, CancellingTheCountdownAsksForNothingAndTheAlarmIsOver) {
   EXPECT_TRUE(tocsin->running());
 }
 
-TEST_F(TocsinTest, ASecondStartEndsAtOnceAndLeavesOneDeskPicture) {
+TEST_P(TocsinTest, ASecondStartEndsAtOnceAndLeavesOneDeskPicture) {
   const auto first = start();
   RunningProgram second(folder_, display_, "Tocsin");
   ASSERT_TRUE(second.waitForExit(10s)) << second.output();
@@ -152,7 +153,7 @@ TEST_F(TocsinTest, ASecondStartEndsAtOnceAndLeavesOneDeskPicture) {
   EXPECT_TRUE(first->running());
 }
 
-TEST_F(TocsinTest, TheDeskPictureSitsAtTheTopCentreAndDragsWithTheLeftButton) {
+TEST_P(TocsinTest, TheDeskPictureSitsAtTheTopCentreAndDragsWithTheLeftButton) {
   const auto tocsin = start();
   const auto desk = window("Form1");
   EXPECT_EQ(desk->geometry, kDeskIcon);
@@ -172,7 +173,7 @@ TEST_F(TocsinTest, TheDeskPictureSitsAtTheTopCentreAndDragsWithTheLeftButton) {
 }
 
 // The tip edit and the path edit show by their frames' dark pixels.
-TEST_F(TocsinTest, TheEditorOpensCentredAndLaysOutEachAction) {
+TEST_P(TocsinTest, TheEditorOpensCentredAndLaysOutEachAction) {
   const auto tocsin = start();
   desktop_.doubleClick(kDeskIcon.center());
   ASSERT_TRUE(waitUntil([&] { return mapped("小闹铃"); })) << tocsin->output();
@@ -202,5 +203,7 @@ TEST_F(TocsinTest, TheEditorOpensCentredAndLaysOutEachAction) {
     }, 5s)) << action;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, TocsinTest, kBothDisplayKinds, displayKindName);
 
 }  // namespace
