@@ -12,7 +12,7 @@
 
 #include "IniSettings.h"
 #include "config/ConfigPictures.h"
-#include "config/FlatButton.h"
+#include "config/WindowButtons.h"
 #include "config/PageScrollBar.h"
 #include "config/PictureFolder.h"
 #include "config/TForm3.h"

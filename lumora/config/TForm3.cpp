@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +13,7 @@
 #include <QTabWidget>
 
 #include "IniSettings.h"
-#include "config/FlatButton.h"
+#include "config/WindowButtons.h"
 #include "config/MusicListBox.h"
 #include "config/SpinEdit.h"
 #include "platform/AudioPlayer.h"
@@ -55,7 +56,8 @@ QLabel* label(QWidget* page, const QString& name, const QString& caption, QPoint
 }  // namespace
 
 TForm3::TForm3(QString settingsPath, const SettingsServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Tool), settingsPath_(std::move(settingsPath)), services_(services) {
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      settingsPath_(std::move(settingsPath)), services_(services) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("用户设置:"));
   setFixedSize(430, 301);
@@ -91,6 +93,7 @@ TForm3::~TForm3() = default;
 QWidget* TForm3::buildPicturePage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet1"));
+  page->setFont(songTiPixels(13));  // before its labels take their sizes
   pictureOrder_ = radioGroup(page, QStringLiteral("RadioGroup1"), QRect(16, 16, 180, 78),
                              {QStringLiteral("图片随机播放"), QStringLiteral("图片顺序播放")});
   fit_ = radioGroup(page, QStringLiteral("RadioGroup3"), QRect(214, 16, 180, 104),
@@ -103,6 +106,7 @@ QWidget* TForm3::buildPicturePage() {
 QWidget* TForm3::buildEffectPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet2"));
+  page->setFont(songTiPixels(13));  // before its labels take their sizes
   styleOrder_ = radioGroup(page, QStringLiteral("RadioGroup2"), QRect(16, 16, 180, 78),
                            {QStringLiteral("随机效果转换"), QStringLiteral("顺序效果转换")});
   styleOrder_->button(0)->setChecked(true);
@@ -113,12 +117,12 @@ QWidget* TForm3::buildEffectPage() {
   label(page, QStringLiteral("Label3"), QStringLiteral("效果速度："), QPoint(18, 120));
   speed_ = new SpinEdit(page);
   speed_->setObjectName(QStringLiteral("SpinEdit2"));
-  speed_->setGeometry(110, 115, 72, 24);
+  speed_->setGeometry(128, 115, 72, 24);
   label(page, QStringLiteral("Label1"), QStringLiteral("图片转换时间:"), QPoint(18, 158));
   seconds_ = new SpinEdit(page);
   seconds_->setObjectName(QStringLiteral("SpinEdit1"));
-  seconds_->setGeometry(110, 153, 72, 24);
-  label(page, QStringLiteral("Label2"), QStringLiteral("秒"), QPoint(188, 158));
+  seconds_->setGeometry(128, 153, 72, 24);
+  label(page, QStringLiteral("Label2"), QStringLiteral("秒"), QPoint(206, 158));
   speed_->setFieldText(QStringLiteral("6"));
   seconds_->setFieldText(QStringLiteral("13"));
   connect(seconds_, &SpinEdit::fieldTextChanged, this, &TForm3::SpinEdit1Change);
@@ -129,6 +133,7 @@ QWidget* TForm3::buildEffectPage() {
 QWidget* TForm3::buildMusicPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheet3"));
+  page->setFont(songTiPixels(13));  // before its labels take their sizes
   list_ = new MusicListBox(page);
   list_->setObjectName(QStringLiteral("ListBox1"));
   list_->setGeometry(12, 10, 249, 185);
@@ -176,6 +181,11 @@ void TForm3::showEvent(QShowEvent* event) {
 void TForm3::closeEvent(QCloseEvent* event) {
   stopMusic();
   event->accept();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+  if (pressDialogButton(event->key(), ok_, cancel_)) return;
+  QWidget::keyPressEvent(event);
 }
 
 void TForm3::FormActivate() {

@@ -66,6 +66,8 @@ class TForm3 : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Enter presses 确定 and Escape 退出, as in a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* buildPicturePage();

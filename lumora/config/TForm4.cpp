@@ -1,14 +1,16 @@
 #include "config/TForm4.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 
-#include "config/FlatButton.h"
+#include "config/WindowButtons.h"
 #include "config/FolderTree.h"
 
 namespace langyu::lumora {
 
-TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Tool) {
+TForm4::TForm4(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("请选择你的图片路径："));
   setFixedSize(282, 257);
@@ -28,6 +30,11 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Tool) {
   ok_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   connect(cancel_, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
   connect(ok_, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event) {
+  if (pressDialogButton(event->key(), ok_, cancel_)) return;
+  QWidget::keyPressEvent(event);
 }
 
 void TForm4::BitBtn1Click() { close(); }

@@ -25,6 +25,10 @@ class TForm4 : public QWidget {
  signals:
   void folderConfirmed(const QString& folder);
 
+ protected:
+  // Enter presses 确 定 and Escape 退 出, as in a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void BitBtn1Click();
   void BitBtn2Click();

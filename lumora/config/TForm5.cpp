@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "config/ConfigPictures.h"
-#include "config/FlatButton.h"
+#include "config/WindowButtons.h"
 
 namespace langyu::lumora {
 

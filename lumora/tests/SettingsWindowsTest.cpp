@@ -436,9 +436,23 @@ TEST_F(SettingsWindowsTest, CancelWritesNothingAndStopsTheSong) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(dialog.isPlayingMusic());
   EXPECT_EQ(iniText(), "[song]\r\nhow=1\r\nsong0=" + song + "\r\n[sys]\r\n1=1\r\n");
-  // Opened again: the controls come from the file.
+  // Opened again: the controls come from the file. Escape cancels as 退出 does.
   windows_->form2().speedButton(2)->click();
   EXPECT_EQ(dialog.radioGroup1()->checkedId(), 1);
+  dialog.radioGroup1()->button(0)->setChecked(true);
+  QTest::keyClick(dialog.spinEdit1()->editor(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(iniText(), "[song]\r\nhow=1\r\nsong0=" + song + "\r\n[sys]\r\n1=1\r\n");
+}
+
+TEST_F(SettingsWindowsTest, EnterInANumberFieldSavesLikeOk) {
+  shown().speedButton(2)->click();
+  TForm3& dialog = form3();
+  dialog.spinEdit1()->editor()->selectAll();
+  QTest::keyClicks(dialog.spinEdit1()->editor(), "7");
+  QTest::keyClick(dialog.spinEdit1()->editor(), Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(IniSettings(ini()).readString("sys", "3", "?"), "7000");
 }
 
 }  // namespace

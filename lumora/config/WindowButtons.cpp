@@ -1,4 +1,4 @@
-#include "config/FlatButton.h"
+#include "config/WindowButtons.h"
 
 namespace langyu::lumora {
 
@@ -22,6 +22,18 @@ QToolButton* makeFlatButton(QWidget* parent, const QString& name, const QString&
   palette.setColor(QPalette::ButtonText, textColour);
   button->setPalette(palette);
   return button;
+}
+
+bool pressDialogButton(int key, QAbstractButton* ok, QAbstractButton* cancel) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    ok->click();
+    return true;
+  }
+  if (key == Qt::Key_Escape) {
+    cancel->click();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace langyu::lumora
