@@ -10,6 +10,7 @@
 #include "clock/HostArtwork.h"
 #include "off/OffData.h"
 #include "frostfall/FrostfallData.h"
+#include "lumora/LumoraData.h"
 #include "tocsin/TocsinData.h"
 
 namespace langyu::assets {
@@ -31,6 +32,9 @@ inline constexpr std::array kAssetFamilies{
     AssetFamily{"off dialog pictures", &off::writeDialogPictures},
     AssetFamily{"frostfall banner", &frostfall::writeBanner},
     AssetFamily{"tocsin pictures", &tocsin::writeTocsinPictures},
+    AssetFamily{"lumora settings pictures", &lumora::writeSettingsArtwork},
+    AssetFamily{"lumora sample pictures", &lumora::writeSamplePictures},
+    AssetFamily{"lumora sample song", &lumora::writeSampleSong},
 };
 
 }  // namespace langyu::assets

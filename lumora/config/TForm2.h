@@ -1,0 +1,92 @@
+#pragma once
+// The main settings window "设置：": a borderless picture of 545 x 452 with a
+// page of twelve thumbnails of the picture folder, the scroll bar that pages
+// through them, and the flat buttons 预览, 图片路径, 用户设置, 默认设置, 关于
+// and 退出. Closing it ends the settings mode.
+//
+// It reloads (centres the settings windows, reads `dir`, lists the folder and
+// shows its first page) when it first becomes active and whenever it becomes
+// active after the folder chooser's 确定; returning from the other windows
+// leaves the page as it is.
+
+#include <array>
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "config/SettingsServices.h"
+#include "config/ThumbnailPaging.h"
+
+class QLabel;
+class QToolButton;
+
+namespace langyu::lumora {
+
+class PageScrollBar;
+class TForm3;
+class TForm4;
+class TForm5;
+
+class TForm2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm2(QString programFolder, const SettingsServices& services, TForm3& form3, TForm4& form4, TForm5& form5,
+         QWidget* parent = nullptr);
+
+  // State, for the companions and for tests.
+  const QString& storedFolder() const { return edit1_; }        // Edit1
+  const QStringList& pictureList() const { return memo1_; }     // Memo1
+  const QString& reloadMarker() const { return edit2_; }        // Edit2
+  const ThumbnailPaging& paging() const { return paging_; }
+
+  QLabel* image(int number) const { return images_[number - 1]; }  // Image1 to Image12
+  PageScrollBar* scrollBar1() const { return scrollBar_; }
+  QToolButton* speedButton(int number) const;  // SpeedButton1 to SpeedButton6
+
+ signals:
+  void closed();
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormActivate();
+  void ScrollBar1StepDown();
+  void ScrollBar1StepUp();
+  void ScrollBar1ThumbReleased(int position);
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton6Click();
+  void folderConfirmed(const QString& folder);
+
+  void centreWindows();
+  void readPictureList();
+  void startFirstPage();
+  void loadPage(int first);
+  void message(const QString& text);
+
+  const QString programFolder_;
+  const QString settingsPath_;
+  const SettingsServices& services_;
+  TForm3& form3_;
+  TForm4& form4_;
+  TForm5& form5_;
+
+  QString edit1_;
+  QStringList memo1_;
+  QString edit2_ = QStringLiteral("1");
+  ThumbnailPaging paging_;
+
+  std::array<QLabel*, kThumbnailsPerPage> images_{};
+  PageScrollBar* scrollBar_ = nullptr;
+  std::array<QToolButton*, 6> buttons_{};
+};
+
+}  // namespace langyu::lumora
