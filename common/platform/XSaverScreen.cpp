@@ -212,10 +212,17 @@ void XSaverScreen::handle(const void* raw, Events& out) {
   switch (event.type) {
     case KeyPress:
     case ButtonPress:
-      if (placement_ == Placement::FullScreen) out.closeRequested = true;
+      if (placement_ != Placement::FullScreen) break;
+      if (!inputCloses_) {
+        out.input.push_back(event.type == KeyPress ? Input::Key : Input::Button);
+      } else {
+        out.closeRequested = true;
+      }
       break;
     case MotionNotify:
-      if (placement_ == Placement::FullScreen &&
+      if (placement_ == Placement::FullScreen && !inputCloses_) {
+        out.input.push_back(Input::Motion);
+      } else if (placement_ == Placement::FullScreen &&
           (std::abs(event.xmotion.x_root - pointerX_) > kMoveAllowance ||
            std::abs(event.xmotion.y_root - pointerY_) > kMoveAllowance)) {
         out.closeRequested = true;

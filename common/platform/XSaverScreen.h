@@ -69,11 +69,18 @@ class XSaverScreen {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // Full screen: whether input asks to close the window (the default). A
+  // saver with exit rules of its own turns it off and gets every key press,
+  // button press and pointer movement in Events::input instead.
+  void setInputCloses(bool closes) { inputCloses_ = closes; }
+  enum class Input { Key, Button, Motion };
+
   struct Events {
     bool closeRequested = false;
     bool gone = false;
     bool resized = false;
     std::vector<ScreenRect> exposed;
+    std::vector<Input> input;  // in the order they came; only when input does not close
   };
   // Everything that arrived since the last call; never blocks.
   Events takeEvents();
@@ -98,6 +105,7 @@ class XSaverScreen {
   bool pointerGrabbed_ = false;
   int grabAttempts_ = 0;
   bool gone_ = false;
+  bool inputCloses_ = true;
 };
 
 }  // namespace langyu::platform
