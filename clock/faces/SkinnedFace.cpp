@@ -13,10 +13,10 @@
 #include "imaging/SkinRegion.h"
 #include "platform/TaskbarHint.h"
 
-using langyu::faces::pixelsFromTwipsText;
+using langyu::clock::pixelsFromTwipsText;
 using langyu::clock::storedNumber;
-using langyu::faces::settingSwitch;
-using langyu::faces::twipsTextFromPixels;
+using langyu::clock::settingSwitch;
+using langyu::clock::twipsTextFromPixels;
 
 namespace {
 
