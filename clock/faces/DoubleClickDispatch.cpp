@@ -2,6 +2,7 @@
 
 #include "CIniFile.h"
 #include "FaceHost.h"
+#include "SaveIni.h"
 #include "StoredValue.h"
 
 namespace langyu::faces {
@@ -13,7 +14,7 @@ std::optional<int> doubleClickAction(const QString& stored) {
 }
 
 void dispatchDoubleClick(CIniFile& settings, FaceHost& host) {
-  if (const auto action = doubleClickAction(settings.ReadString(QStringLiteral("Settings"), QStringLiteral("DblClick"), 20))) {
+  if (const auto action = doubleClickAction(langyu::clock::saveini::read(settings, langyu::clock::saveini::kDblClick))) {
     host.runDoubleClickAction(*action);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "SaveIni.h"
 #include "imaging/PictureLoader.h"
 
 using namespace langyu::faces;
@@ -21,7 +22,7 @@ Form4::Form4(FaceHost& host, const QString& programFolder, const langyu::platfor
 void Form4::loadAfterOpacity() {
   // Without a readable strip the face shows its skin with empty slots.
   strip_ = QPixmap();
-  const QString name = settings().ReadString(section(), QStringLiteral("font"), 20);
+  const QString name = langyu::clock::saveini::read(settings(), keys().font);
   if (name.isEmpty()) return;
   const auto picture = langyu::imaging::loadPicture((skinFolder() + QStringLiteral("/font/") + name).toStdString());
   if (picture) strip_ = QPixmap::fromImage(picture.value().toQImage());

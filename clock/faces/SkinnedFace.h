@@ -10,6 +10,7 @@
 
 #include "CIniFile.h"
 #include "FaceWindow.h"
+#include "SaveIni.h"
 
 class SkinnedFace : public FaceWindow {
  public:
@@ -23,7 +24,7 @@ class SkinnedFace : public FaceWindow {
  protected:
   SkinnedFace(int faceNumber, const QString& caption, FaceHost& host, const QString& programFolder);
 
-  QString section() const;     // "SkinN"
+  langyu::clock::saveini::FaceKeys keys() const;  // section SkinN of save.ini
   QString skinFolder() const;  // program folder + "/Skins/SkinN"
   CIniFile& settings() { return settings_; }
 

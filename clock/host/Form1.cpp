@@ -38,10 +38,7 @@ using namespace langyu::clock;
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
 const QString kSkinPatterns = QStringLiteral("*.bmp;*.gif;*.skn");
-
-QString skinSection(int n) { return QStringLiteral("Skin%1").arg(n); }
 
 // A check box takes a stored "0", "1" or "2" (grey) as a user would set it;
 // any other text leaves it in its present state.
@@ -141,47 +138,45 @@ void Form1::connectHandlers() {
   connect(Combo2_, &QComboBox::currentIndexChanged, this, [this](int index) { Combo2Click(index); });
 }
 
-QString Form1::setting(const QString& key) { return ini_.ReadString(kSettings, key, 20); }
+QString Form1::read(const saveini::Key& key) { return saveini::read(ini_, key); }
 
-QString Form1::skinSetting(int n, const QString& key, int size) { return ini_.ReadString(skinSection(n), key, size); }
-
-void Form1::writeSetting(const QString& key, const QString& value) { ini_.WriteString(kSettings, key, value); }
+void Form1::write(const saveini::Key& key, const QString& value) { saveini::write(ini_, key, value); }
 
 void Form1::load() {
   const QString& folder = services_.programFolder;
-  ini_.SpecifyIni(folder + QStringLiteral("/save.ini"));
+  ini_.SpecifyIni(saveini::pathIn(folder));
   timer1_->start();
 
   for (int n = 1; n <= 3; ++n) {
     File1_[n]->setFolder(folder + QStringLiteral("/Skins/Skin%1").arg(n), kSkinPatterns);
-    if (const auto alpha = storedNumberIn(skinSetting(n, QStringLiteral("Alpha")), 1, 255)) {
+    if (const auto alpha = storedNumberIn(read(saveini::face(n).Alpha), 1, 255)) {
       HScroll1_[n]->setValue(*alpha);
       Label1_[n]->setText(QString::number(*alpha));
     }
-    Label2_[n]->setText(skinSetting(n, QStringLiteral("SkinName")));
+    Label2_[n]->setText(read(saveini::face(n).SkinName));
     File1_[n]->showChosen(Label2_[n]->text());
-    applyCheckState(Check4_[n], skinSetting(n, QStringLiteral("peak")));
+    applyCheckState(Check4_[n], read(saveini::face(n).peak));
   }
   File1_[4]->setFolder(folder + QStringLiteral("/Skins/Skin3/font"), kSkinPatterns);
-  Label2_[4]->setText(skinSetting(3, QStringLiteral("font")));
+  Label2_[4]->setText(read(saveini::face(3).font));
   File1_[4]->showChosen(Label2_[4]->text());
 
-  const QString autoAlphaValue = setting(QStringLiteral("autoAlphaValue"));
+  const QString autoAlphaValue = read(saveini::kAutoAlphaValue);
   applyCheckState(Check2_, autoAlphaValue);
   if (storedIs(autoAlphaValue, 1)) {
     if (!timer2_->isActive()) timer2_->start();
   } else {
     timer2_->stop();
   }
-  if (const auto autoAlpha = storedNumberIn(setting(QStringLiteral("autoAlpha")), 20, 150)) {
+  if (const auto autoAlpha = storedNumberIn(read(saveini::kAutoAlpha), 20, 150)) {
     Label4_->setText(QString::number(*autoAlpha));
     HScroll2_->setValue(*autoAlpha);
   }
-  Text_autoAlphaTimer_->setText(setting(QStringLiteral("autoAlphaTimer")));
+  Text_autoAlphaTimer_->setText(read(saveini::kAutoAlphaTimer));
   applyTimer2Period();
 
-  applyCheckState(Check5_, setting(QStringLiteral("soundValue")));
-  const QString soundSex = setting(QStringLiteral("soundSex"));
+  applyCheckState(Check5_, read(saveini::kSoundValue));
+  const QString soundSex = read(saveini::kSoundSex);
   if (soundSex == u"2") {
     Option2_->setChecked(true);
   } else if (soundSex == u"3") {
@@ -189,38 +184,38 @@ void Form1::load() {
   } else {
     Option1_->setChecked(true);
   }
-  Text1_->setText(ini_.ReadString(kSettings, QStringLiteral("soundFile"), 200));
+  Text1_->setText(read(saveini::kSoundFile));
 
-  applyCheckState(Check7_, setting(QStringLiteral("tray")));
+  applyCheckState(Check7_, read(saveini::kTray));
 
   for (int n = 1; n <= 3; ++n) {
-    if (storedIs(skinSetting(n, QStringLiteral("peak")), 1)) showFace(n);
+    if (storedIs(read(saveini::face(n).peak), 1)) showFace(n);
   }
 
-  const QString minimize = setting(QStringLiteral("minimize"));
+  const QString minimize = read(saveini::kMinimize);
   applyCheckState(Check3_, minimize);
   if (storedIs(minimize, 1)) hideFaces();
 
-  if (const auto enabled = storedNumber(setting(QStringLiteral("Enabled")))) {
+  if (const auto enabled = storedNumber(read(saveini::kEnabled))) {
     menu_->action(QStringLiteral("menu鼠标穿透"))->setChecked(*enabled != 1);
   }
 
   setUpTrayIcon();
 
-  if (const auto style = storedNumberIn(setting(QStringLiteral("menustyle")), 0, kMenuStyleCount - 1)) {
+  if (const auto style = storedNumberIn(read(saveini::kMenuStyle), 0, kMenuStyleCount - 1)) {
     Combo1_->setCurrentIndex(*style);
   }
-  if (const auto action = storedNumberIn(setting(QStringLiteral("DblClick")), 0, 12)) {
+  if (const auto action = storedNumberIn(read(saveini::kDblClick), 0, 12)) {
     Combo2_->setCurrentIndex(*action);
   }
   loadColourBoxes();
-  applyCheckState(Check1_, setting(QStringLiteral("auto")));
+  applyCheckState(Check1_, read(saveini::kAuto));
   // Mp3/auto starts the song player, which comes with that window.
 
   skinFrames_[3]->setTitle(QStringLiteral("皮肤选择-共%1个皮肤").arg(File1_[3]->count()));
 
   QAction* randomSkins = menu_->action(QStringLiteral("menu随机介面"));
-  if (storedIs(setting(QStringLiteral("Rnd")), 0)) {
+  if (storedIs(read(saveini::kRnd), 0)) {
     randomSkins->setChecked(true);
     random_.seed(static_cast<std::mt19937::result_type>(services_.time->now().time().msecsSinceStartOfDay()));
     drawRandomSkins();
@@ -259,7 +254,7 @@ void Form1::hideFaces() {
 
 void Form1::reloadFaces() {
   for (int n = 1; n <= 3; ++n) {
-    if (storedIs(skinSetting(n, QStringLiteral("peak")), 1)) {
+    if (storedIs(read(saveini::face(n).peak), 1)) {
       reloadFace(n);
     } else {
       closeFace(n);
@@ -268,7 +263,7 @@ void Form1::reloadFaces() {
 }
 
 void Form1::Command1Click() {
-  Text_autoAlphaTimer_->setText(setting(QStringLiteral("autoAlphaTimer")));
+  Text_autoAlphaTimer_->setText(read(saveini::kAutoAlphaTimer));
   applyTimer2Period();
   reloadFaces();
   hidePanel();

@@ -31,6 +31,7 @@
 #include "HourlyChime.h"
 #include "LaunchCommands.h"
 #include "ReportRelay.h"
+#include "SaveIni.h"
 #include "WebAddresses.h"
 
 class ColourBox;
@@ -110,9 +111,9 @@ class Form1 : public QWidget, public FaceHost {
   void hidePanel();
   void setUpTrayIcon();
   void exitProgram();
-  QString setting(const QString& key);
-  QString skinSetting(int n, const QString& key, int size = 20);
-  void writeSetting(const QString& key, const QString& value);
+  // A key of save.ini, read with its capacity or written at once.
+  QString read(const langyu::clock::saveini::Key& key);
+  void write(const langyu::clock::saveini::Key& key, const QString& value);
 
   // Form1Effects.cpp
   void HScroll1Change(int n, int value);

@@ -104,7 +104,7 @@ void Form1::runDoubleClickAction(int index) {
 }
 
 void Form1::Check7Click(bool ticked) {
-  writeSetting(QStringLiteral("tray"), ticked ? "1" : "0");
+  write(saveini::kTray, ticked ? "1" : "0");
   if (ticked) {
     timer3_->start();
   } else {
@@ -115,7 +115,7 @@ void Form1::Check7Click(bool ticked) {
 
 void Form1::Combo1Click(int index) {
   if (index < 0) return;
-  writeSetting(QStringLiteral("menustyle"), QString::number(index));
+  write(saveini::kMenuStyle, QString::number(index));
   applyMenuStyle(index);
 }
 
@@ -127,5 +127,5 @@ void Form1::applyMenuStyle(int index) {
 
 void Form1::Combo2Click(int index) {
   if (index < 0) return;
-  writeSetting(QStringLiteral("DblClick"), QString::number(index));
+  write(saveini::kDblClick, QString::number(index));
 }

@@ -19,12 +19,16 @@
 #include <QVBoxLayout>
 
 #include "ClockMenu.h"
+#include "ColorRef.h"
 #include "ColourBox.h"
 #include "FileListBox.h"
 #include "Form1.h"
 #include "MenuStylePreview.h"
+#include "SaveIni.h"
 
 using langyu::clock::MenuStylePreview;
+using langyu::clock::colourFromColorRef;
+namespace saveini = langyu::clock::saveini;
 
 namespace {
 
@@ -43,10 +47,6 @@ QGroupBox* frame(const QString& caption, QWidget* parent) {
   auto* box = new QGroupBox(caption, parent);
   return box;
 }
-
-// The colours the hands have before a face reads its own: second violet,
-// minute blue, hour red.
-const QColor kHandColoursBeforeLoad[3] = {QColor(0xFF, 0x80, 0xFF), QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0x00, 0x00)};
 
 }  // namespace
 
@@ -175,7 +175,7 @@ QWidget* Form1::createFacePage(int n) {
     static const char16_t* const kCaptions[3] = {u"秒针颜色", u"分针颜色", u"时针颜色"};
     auto& boxes = n == 1 ? Picture1_ : Picture2_;
     for (int i = 0; i < 3; ++i) {
-      boxes[i] = named(new ColourBox(kHandColoursBeforeLoad[i], colours),
+      boxes[i] = named(new ColourBox(colourFromColorRef(saveini::kHandColoursBeforeLoad[i]), colours),
                        indexed(n == 1 ? "Picture1" : "Picture2", i));
       coloursLayout->addWidget(new QLabel(QString::fromUtf16(kCaptions[i]), colours), i, 0);
       coloursLayout->addWidget(boxes[i], i, 1);

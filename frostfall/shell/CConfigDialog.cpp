@@ -167,11 +167,9 @@ void CConfigDialog::showEvent(QShowEvent* event) {
 }
 
 void CConfigDialog::fillEdits() {
-  const std::pair<int, int> values[] = {{1000, settings_.flakes},       {1001, settings_.largestFlake},
-                                        {1003, settings_.windStrength}, {1008, settings_.widthPercent},
-                                        {1009, settings_.heightPercent}, {1010, settings_.crystals},
-                                        {1011, settings_.growth},       {1012, settings_.restartMinutes}};
-  for (const auto& [id, value] : values) edit(id)->setText(QString::number(value));
+  for (const FrostOption& option : frostOptions()) {
+    if (option.dialogEdit) edit(option.dialogEdit)->setText(QString::number(settings_.*option.field));
+  }
 }
 
 void CConfigDialog::changeColourClicked() {
@@ -180,14 +178,9 @@ void CConfigDialog::changeColourClicked() {
 
 void CConfigDialog::okClicked() {
   const auto number = [this](int id) { return readDialogNumber(edit(id)->text().toStdString()); };
-  settings_.flakes = number(1000);
-  settings_.largestFlake = number(1001);
-  settings_.windStrength = number(1003);
-  settings_.widthPercent = number(1008);
-  settings_.heightPercent = number(1009);
-  settings_.crystals = number(1010);
-  settings_.growth = number(1011);
-  settings_.restartMinutes = number(1012);
+  for (const FrostOption& option : frostOptions()) {
+    if (option.dialogEdit) settings_.*option.field = number(option.dialogEdit);
+  }
   store_.save(settings_);
   accept();
 }

@@ -62,32 +62,19 @@ SettingsStore::SettingsStore() : locations_(registry::HiveLocations::fromEnviron
 SettingsStore::SettingsStore(registry::HiveLocations locations) : locations_(std::move(locations)) {}
 
 void SettingsStore::load(FrostSettings& s) const {
+  const FrostSettings defaults;
   RegistryKey key(locations_);
   if (!key.open(Hive::CurrentUser, kSettingsKey, OpenMode::OpenExisting, Access::Read)) {
-    const FrostSettings defaults;
-    s.flakes = defaults.flakes;
-    s.largestFlake = defaults.largestFlake;
-    s.windStrength = defaults.windStrength;
-    s.setColour(defaults.colour());
-    s.widthPercent = defaults.widthPercent;
-    s.heightPercent = defaults.heightPercent;
+    for (const FrostOption& option : frostOptions()) {
+      if (option.resetWithoutKey) s.*option.field = defaults.*option.field;
+    }
     s.clamp();
     return;
   }
-  readInto(key, "FLOCKEN", s.flakes);
-  readInto(key, "GROESSE", s.largestFlake);
-  readInto(key, "WINDSTAERKE", s.windStrength);
-  readInto(key, "R", s.red);
-  readInto(key, "G", s.green);
-  readInto(key, "B", s.blue);
-  readInto(key, "FENSTERBREITE", s.widthPercent);
-  readInto(key, "FENSTERHOEHE", s.heightPercent);
-  readInto(key, "KRISTALLE", s.crystals);
-  readInto(key, "WACHSTUM", s.growth);
-  readInto(key, "NEUSTART", s.restartMinutes);
-  if (s.crystals == 0) s.crystals = 10;
-  if (s.growth == 0) s.growth = 10;
-  if (s.restartMinutes == 0) s.restartMinutes = 60;
+  for (const FrostOption& option : frostOptions()) readInto(key, option.name, s.*option.field);
+  for (const FrostOption& option : frostOptions()) {
+    if (option.zeroMeansDefault && s.*option.field == 0) s.*option.field = defaults.*option.field;
+  }
   key.close();
   s.clamp();
 }
@@ -98,12 +85,9 @@ bool SettingsStore::save(const FrostSettings& settings) const {
   RegistryKey key(locations_);
   if (!key.open(Hive::CurrentUser, kSettingsKey, OpenMode::CreateIfMissing, Access::ReadWrite)) return false;
   bool written = true;
-  const std::pair<const char*, int> values[] = {
-      {"FLOCKEN", s.flakes},          {"GROESSE", s.largestFlake},      {"WINDSTAERKE", s.windStrength},
-      {"R", s.red},                   {"G", s.green},                   {"B", s.blue},
-      {"FENSTERBREITE", s.widthPercent}, {"FENSTERHOEHE", s.heightPercent}, {"WACHSTUM", s.growth},
-      {"KRISTALLE", s.crystals},      {"NEUSTART", s.restartMinutes}};
-  for (const auto& [name, value] : values) written = key.writeString(name, std::to_string(value)) && written;
+  for (const FrostOption& option : frostOptions()) {
+    written = key.writeString(option.name, std::to_string(s.*option.field)) && written;
+  }
   key.close();
   return written;
 }

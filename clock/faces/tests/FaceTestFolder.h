@@ -13,6 +13,7 @@
 
 #include "CIniFile.h"
 #include "FaceHost.h"
+#include "SaveIni.h"
 #include "platform/TimeSource.h"
 #include "testsupport/TempDir.h"
 
@@ -29,9 +30,10 @@ class FaceTestFolder {
   FaceTestFolder();
 
   QString root() const { return QString::fromStdString(dir_.path().string()); }
-  QString iniPath() const { return root() + "/save.ini"; }
+  QString iniPath() const { return langyu::clock::saveini::pathIn(root()); }
 
   void set(const QString& section, const QString& key, const QString& value);
+  void set(const langyu::clock::saveini::Key& key, const QString& value);
   void remove(const QString& section, const QString& key);
   QString get(const QString& section, const QString& key);
 
