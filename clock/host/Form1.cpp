@@ -197,7 +197,7 @@ void Form1::load() {
   if (storedIs(minimize, 1)) hideFaces();
 
   if (const auto enabled = storedNumber(read(saveini::kEnabled))) {
-    menu_->action(QStringLiteral("menu鼠标穿透"))->setChecked(*enabled != 1);
+    menu_->action(MenuItem::ClickThrough)->setChecked(*enabled != 1);
   }
 
   setUpTrayIcon();
@@ -214,7 +214,7 @@ void Form1::load() {
 
   skinFrames_[3]->setTitle(QStringLiteral("皮肤选择-共%1个皮肤").arg(File1_[3]->count()));
 
-  QAction* randomSkins = menu_->action(QStringLiteral("menu随机介面"));
+  QAction* randomSkins = menu_->action(MenuItem::RandomSkins);
   if (storedIs(read(saveini::kRnd), 0)) {
     randomSkins->setChecked(true);
     random_.seed(static_cast<std::mt19937::result_type>(services_.time->now().time().msecsSinceStartOfDay()));
@@ -355,4 +355,4 @@ void Form1::setAutoTransparencyTimerRunning(bool running) {
   }
 }
 
-void Form1::setStayOnTopTicked(bool ticked) { menu_->action(QStringLiteral("menu总在前"))->setChecked(ticked); }
+void Form1::setStayOnTopTicked(bool ticked) { menu_->action(MenuItem::StayOnTop)->setChecked(ticked); }

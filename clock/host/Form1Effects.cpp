@@ -100,7 +100,7 @@ void Form1::Check1Click(bool ticked) {
 }
 
 void Form1::menuStayOnTopClick() {
-  const bool ticked = menu_->action(QStringLiteral("menu总在前"))->isChecked();
+  const bool ticked = menu_->action(MenuItem::StayOnTop)->isChecked();
   for (int n = 1; n <= 3; ++n) {
     if (FaceWindow* f = face(n)) f->setStayOnTop(ticked);
     write(saveini::kFront, ticked ? "1" : "0");
@@ -108,7 +108,7 @@ void Form1::menuStayOnTopClick() {
 }
 
 void Form1::menuClickThroughClick() {
-  const bool ticked = menu_->action(QStringLiteral("menu鼠标穿透"))->isChecked();
+  const bool ticked = menu_->action(MenuItem::ClickThrough)->isChecked();
   for (int n = 1; n <= 3; ++n) {
     if (FaceWindow* f = face(n)) f->setMouseInputEnabled(!ticked);
     write(saveini::kEnabled, ticked ? "0" : "1");

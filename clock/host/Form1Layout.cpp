@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "ClockMenu.h"
 #include "ColorRef.h"
 #include "ColourBox.h"
@@ -26,6 +28,7 @@
 #include "MenuStylePreview.h"
 #include "SaveIni.h"
 
+using langyu::clock::MenuItem;
 using langyu::clock::MenuStylePreview;
 using langyu::clock::colourFromColorRef;
 namespace saveini = langyu::clock::saveini;
@@ -293,12 +296,15 @@ QWidget* Form1::createMenuStylePage() {
   Combo1_ = named(new QComboBox(styles), QStringLiteral("Combo1"));
   Combo1_->setMinimumWidth(140);
   std::vector<MenuStylePreview::Item> sample;
-  for (const char* name : {"menu时钟设置", "menu小闹钟", "menu语音报时", "-", "menu退出"}) {
-    if (QLatin1String(name) == QLatin1String("-")) {
+  // A few items of the menu itself, with a separator (no item) before the last.
+  const std::optional<MenuItem> shown[] = {MenuItem::ClockSettings, MenuItem::Alarm, MenuItem::VoiceMenu, std::nullopt,
+                                           MenuItem::Exit};
+  for (const std::optional<MenuItem>& item : shown) {
+    if (!item) {
       sample.push_back({QStringLiteral("-"), {}, false});
       continue;
     }
-    const QAction* action = menu_->action(QString::fromUtf8(name));
+    const QAction* action = menu_->action(*item);
     sample.push_back({action->text(), action->icon(), action->menu() != nullptr});
   }
   menuPreview_ = new MenuStylePreview(std::move(sample), styles);

@@ -41,7 +41,7 @@ void Form1::drawRandomSkins() {
 void Form1::Command9Click() { drawRandomSkins(); }
 
 void Form1::menuRandomSkinsClick() {
-  const bool ticked = menu_->action(QStringLiteral("menu随机介面"))->isChecked();
+  const bool ticked = menu_->action(MenuItem::RandomSkins)->isChecked();
   write(saveini::kRnd, ticked ? "0" : "1");
 }
 

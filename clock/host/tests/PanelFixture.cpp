@@ -167,7 +167,7 @@ void PanelFixture::write(const QString& section, const QString& key, const QStri
 }
 
 QAction* PanelFixture::menuItem(const QString& controlName) const {
-  QAction* action = form->menu().action(controlName);
+  QAction* action = form->menu().menu()->findChild<QAction*>(controlName);
   if (!action) throw std::runtime_error("no menu item " + controlName.toStdString());
   return action;
 }
