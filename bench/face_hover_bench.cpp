@@ -22,12 +22,13 @@
 
 namespace {
 
-class NoHost final : public FaceHost {
- public:
-  void popUpMenu(const QPoint&) override {}
-  void runDoubleClickAction(int) override {}
-  void setAutoTransparencyTimerRunning(bool) override {}
-  void setStayOnTopTicked(bool) override {}
+struct NoHost final : FaceHost {
+  NoHost() {
+    openMenu = [](const QPoint&) {};
+    runAction = [](int) {};
+    runAutoTransparency = [](bool) {};
+    tickStayOnTop = [](bool) {};
+  }
 };
 
 QApplication& application() {

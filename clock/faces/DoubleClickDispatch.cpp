@@ -15,7 +15,7 @@ std::optional<int> doubleClickAction(const QString& stored) {
 
 void dispatchDoubleClick(CIniFile& settings, FaceHost& host) {
   if (const auto action = doubleClickAction(langyu::clock::saveini::read(settings, langyu::clock::saveini::kDblClick))) {
-    host.runDoubleClickAction(*action);
+    host.runAction(*action);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 class CIniFile;
-class FaceHost;
+struct FaceHost;
 
 namespace langyu::faces {
 

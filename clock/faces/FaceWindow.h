@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class FaceHost;
+struct FaceHost;
 namespace langyu::platform {
 class TimeSource;
 }

@@ -79,10 +79,10 @@ void SkinnedFace::applyPositionFromFile() {
 void SkinnedFace::applyWindowEffectsFromFile() {
   const bool front = settingSwitch(saveini::read(settings_, saveini::kFront)).value_or(false);
   setStayOnTop(front);
-  host_.setStayOnTopTicked(front);
+  host_.tickStayOnTop(front);
   setMouseInputEnabled(
       settingSwitch(saveini::read(settings_, saveini::kEnabled)).value_or(true));
-  host_.setAutoTransparencyTimerRunning(
+  host_.runAutoTransparency(
       settingSwitch(saveini::read(settings_, saveini::kAutoAlphaValue)).value_or(false));
 }
 
@@ -145,7 +145,7 @@ void SkinnedFace::mousePressEvent(QMouseEvent* event) {
     startDrag(*event);
   } else if (event->button() == Qt::RightButton) {
     releaseGrab();  // the menu takes the pointer
-    host_.popUpMenu(event->globalPosition().toPoint());
+    host_.openMenu(event->globalPosition().toPoint());
   }
 }
 

@@ -85,6 +85,11 @@ Form1::Form1(HostServices services) : services_(std::move(services)) {
 
   connectHandlers();
   connectMenuCommands();
+
+  faceHost_.openMenu = [this](const QPoint& globalPosition) { popUpMenu(globalPosition); };
+  faceHost_.runAction = [this](int index) { runDoubleClickAction(index); };
+  faceHost_.runAutoTransparency = [this](bool running) { setAutoTransparencyTimerRunning(running); };
+  faceHost_.tickStayOnTop = [this](bool ticked) { setStayOnTopTicked(ticked); };
 }
 
 Form1::~Form1() {
@@ -231,7 +236,7 @@ void Form1::showFace(int n) {
   std::unique_ptr<FaceWindow>& slot = faces_[n - 1];
   if (!slot) {
     if (!services_.createFace) return;
-    std::unique_ptr<FaceWindow> created = services_.createFace(n, *this);
+    std::unique_ptr<FaceWindow> created = services_.createFace(n, faceHost_);
     // A face whose skin cannot be loaded stays closed.
     if (!created || !created->load()) return;
     slot = std::move(created);

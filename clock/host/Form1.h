@@ -56,7 +56,7 @@ class MenuStyle;
 class MenuStylePreview;
 }  // namespace langyu::clock
 
-class Form1 : public QWidget, public FaceHost {
+class Form1 : public QWidget {
  public:
   explicit Form1(langyu::clock::HostServices services);
   ~Form1() override;
@@ -80,11 +80,11 @@ class Form1 : public QWidget, public FaceHost {
   void Timer3Timer();
   void showPanel();  // "时钟设置"
 
-  // FaceHost
-  void popUpMenu(const QPoint& globalPosition) override;
-  void runDoubleClickAction(int index) override;
-  void setAutoTransparencyTimerRunning(bool running) override;
-  void setStayOnTopTicked(bool ticked) override;
+  // What the faces ask through faceHost_.
+  void popUpMenu(const QPoint& globalPosition);
+  void runDoubleClickAction(int index);
+  void setAutoTransparencyTimerRunning(bool running);
+  void setStayOnTopTicked(bool ticked);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -162,6 +162,7 @@ class Form1 : public QWidget, public FaceHost {
   void showLaunchFailure(const QString& error);
 
   langyu::clock::HostServices services_;
+  FaceHost faceHost_;
   CIniFile ini_;
   std::array<std::unique_ptr<FaceWindow>, 3> faces_;
   std::unique_ptr<langyu::clock::ClockMenu> menu_;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class FaceHost;
+struct FaceHost;
 class FaceWindow;
 
 namespace langyu::platform {

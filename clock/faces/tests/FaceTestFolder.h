@@ -54,12 +54,16 @@ QImage digitalSkin();
 QImage digitStrip(int cellWidth = 16);
 QColor stripColour(int cell);
 
-class FakeHost final : public FaceHost {
- public:
-  void popUpMenu(const QPoint& globalPosition) override { menus.push_back(globalPosition); }
-  void runDoubleClickAction(int index) override { actions.push_back(index); }
-  void setAutoTransparencyTimerRunning(bool running) override { timerRunning = running; }
-  void setStayOnTopTicked(bool ticked) override { stayOnTopTicked = ticked; }
+// Records what the faces ask; not to be copied (the requests point at it).
+struct FakeHost final : FaceHost {
+  FakeHost() {
+    openMenu = [this](const QPoint& globalPosition) { menus.push_back(globalPosition); };
+    runAction = [this](int index) { actions.push_back(index); };
+    runAutoTransparency = [this](bool running) { timerRunning = running; };
+    tickStayOnTop = [this](bool ticked) { stayOnTopTicked = ticked; };
+  }
+  FakeHost(const FakeHost&) = delete;
+  FakeHost& operator=(const FakeHost&) = delete;
 
   std::vector<QPoint> menus;
   std::vector<int> actions;

@@ -39,8 +39,8 @@ bool FakeFace::load() {
   alpha_ = saveini::read(ini, saveini::face(n_).Alpha).toInt();
   onTop_ = saveini::read(ini, saveini::kFront) == "1";
   mouse_ = saveini::read(ini, saveini::kEnabled) == "1";
-  host_.setStayOnTopTicked(onTop_);
-  host_.setAutoTransparencyTimerRunning(saveini::read(ini, saveini::kAutoAlphaValue) == "1");
+  host_.tickStayOnTop(onTop_);
+  host_.runAutoTransparency(saveini::read(ini, saveini::kAutoAlphaValue) == "1");
   return true;
 }
 
