@@ -1,19 +1,13 @@
 #include "CIniFile.h"
 
 #include "ini/ProfileFile.h"
+#include "text/Trim.h"
 
-namespace {
-
-QString trimSpaces(const QString& s) {
-  qsizetype begin = 0, end = s.size();
-  while (begin < end && s[begin] == u' ') ++begin;
-  while (end > begin && s[end - 1] == u' ') --end;
-  return s.mid(begin, end - begin);
+void CIniFile::SpecifyIni(const QString& FilePathName) {
+  // Spaces only: a tab or line end belongs to the path.
+  const std::string path = FilePathName.toStdString();
+  m_FilePathName = QString::fromStdString(std::string(langyu::text::trim(path, " ")));
 }
-
-}  // namespace
-
-void CIniFile::SpecifyIni(const QString& FilePathName) { m_FilePathName = trimSpaces(FilePathName); }
 
 bool CIniFile::checkBinding() {
   if (m_FilePathName.isEmpty()) {

@@ -5,13 +5,14 @@
 
 #include "CIniFile.h"
 #include "Twips.h"
+#include "pixels/ColorRef.h"
 
 namespace langyu::clock::saveini {
 namespace {
 
 // A colour as save.ini stores it: 0x00BBGGRR in decimal.
 std::string colour(int r, int g, int b) {
-  return std::to_string(std::uint32_t(r) | (std::uint32_t(g) << 8) | (std::uint32_t(b) << 16));
+  return std::to_string(pixels::colorRef(r, g, b));
 }
 
 std::string twips(int pixels) { return std::to_string(pixels * kTwipsPerPixel); }

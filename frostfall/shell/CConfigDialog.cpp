@@ -1,5 +1,7 @@
 #include "shell/CConfigDialog.h"
 
+#include "pixels/ColorRef.h"
+
 #include <algorithm>
 
 #include <QColorDialog>
@@ -70,12 +72,10 @@ std::optional<QRect> screenRectOf(WId window) {
 }  // namespace
 
 std::optional<std::uint32_t> pickColourWithDialog(std::uint32_t current, QWidget* parent) {
-  const QColor initial(static_cast<int>(current & 0xFF), static_cast<int>((current >> 8) & 0xFF),
-                       static_cast<int>((current >> 16) & 0xFF));
+  const QColor initial(pixels::colorRefRed(current), pixels::colorRefGreen(current), pixels::colorRefBlue(current));
   const QColor chosen = QColorDialog::getColor(initial, parent);
   if (!chosen.isValid()) return std::nullopt;
-  return static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8 |
-         static_cast<std::uint32_t>(chosen.blue()) << 16;
+  return pixels::colorRef(chosen.red(), chosen.green(), chosen.blue());
 }
 
 CConfigDialog::CConfigDialog(const SettingsStore& store, QString bannerPath, ColourChooser chooser, QWidget* parent)

@@ -1,11 +1,11 @@
 #include "shell/SettingsStore.h"
 
-#include <climits>
 #include <cstdint>
 #include <string>
 
 #include "registry/RegistryKey.h"
 #include "text/Cp936.h"
+#include "text/WholeNumber.h"
 
 namespace langyu::frostfall {
 namespace {
@@ -35,27 +35,12 @@ std::optional<std::string> rawText(const RegistryKey& key, std::string_view name
 
 void readInto(const RegistryKey& key, std::string_view name, int& setting) {
   if (const auto text = rawText(key, name)) {
-    if (const auto number = leadingInteger(*text)) setting = *number;
+    if (const auto number = text::leadingNumber(*text)) setting = *number;
   }
 }
 
 }  // namespace
 
-std::optional<int> leadingInteger(std::string_view text) {
-  std::size_t pos = 0;
-  while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return std::nullopt;
-  long long value = 0;
-  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-    value = value * 10 + (text[pos] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  return static_cast<int>(value);
-}
 
 SettingsStore::SettingsStore() : locations_(registry::HiveLocations::fromEnvironment()) {}
 

@@ -42,9 +42,4 @@ class SettingsStore {
   registry::HiveLocations locations_;
 };
 
-// The number a stored text begins with: blanks, an optional sign, at least
-// one digit; saturated at the 32-bit limits. Nothing when it begins with no
-// number.
-std::optional<int> leadingInteger(std::string_view text);
-
 }  // namespace langyu::frostfall

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "pixels/ColorRef.h"
+
 namespace langyu::frostfall {
 
 struct FrostSettings {
@@ -27,14 +29,11 @@ struct FrostSettings {
   int restartMinutes;  // NEUSTART
 
   // The colour as the platform lays it out: 0x00BBGGRR.
-  std::uint32_t colour() const {
-    return static_cast<std::uint32_t>(red & 0xFF) | static_cast<std::uint32_t>(green & 0xFF) << 8 |
-           static_cast<std::uint32_t>(blue & 0xFF) << 16;
-  }
+  std::uint32_t colour() const { return pixels::colorRef(red, green, blue); }
   void setColour(std::uint32_t bgr) {
-    red = static_cast<int>(bgr & 0xFF);
-    green = static_cast<int>((bgr >> 8) & 0xFF);
-    blue = static_cast<int>((bgr >> 16) & 0xFF);
+    red = pixels::colorRefRed(bgr);
+    green = pixels::colorRefGreen(bgr);
+    blue = pixels::colorRefBlue(bgr);
   }
 
   // Every value into its range; values below a lower bound become that
