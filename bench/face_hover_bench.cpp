@@ -22,6 +22,8 @@
 
 namespace {
 
+using namespace langyu::clock;
+
 struct NoHost final : FaceHost {
   NoHost() {
     openMenu = [](const QPoint&) {};

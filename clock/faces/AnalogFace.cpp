@@ -10,6 +10,8 @@ using langyu::clock::colourFromColorRef;
 using langyu::faces::kHandCentre;
 namespace saveini = langyu::clock::saveini;
 
+namespace langyu::clock {
+
 namespace {
 
 // Pixel (64, 64) is the square from 64 to 65; its middle is the pivot.
@@ -75,3 +77,5 @@ void AnalogFace::paintContents(QPainter& painter) {
     painter.drawLine(kHandCentre + kHalfPixel, h.tip + kHalfPixel);
   }
 }
+
+}  // namespace langyu::clock

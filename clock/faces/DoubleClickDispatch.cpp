@@ -13,7 +13,7 @@ std::optional<int> doubleClickAction(const QString& stored) {
   return index;
 }
 
-void dispatchDoubleClick(CIniFile& settings, FaceHost& host) {
+void dispatchDoubleClick(langyu::clock::CIniFile& settings, const langyu::clock::FaceHost& host) {
   if (const auto action = doubleClickAction(langyu::clock::saveini::read(settings, langyu::clock::saveini::kDblClick))) {
     host.runAction(*action);
   }

@@ -8,6 +8,8 @@
 
 class QPoint;
 
+namespace langyu::clock {
+
 struct FaceHost {
   // Right button on a face: the pop-up menu at the pointer (global position).
   std::function<void(const QPoint& globalPosition)> openMenu;
@@ -22,3 +24,5 @@ struct FaceHost {
   // Face load: tick the menu item "总在前面" when `front` is 1, clear it otherwise.
   std::function<void(bool ticked)> tickStayOnTop;
 };
+
+}  // namespace langyu::clock

@@ -7,6 +7,8 @@
 
 using namespace langyu::faces;
 
+namespace langyu::clock {
+
 namespace {
 
 constexpr int kClockPeriodMs = 900;
@@ -64,3 +66,5 @@ void Form4::paintContents(QPainter& painter) {
     painter.drawPixmap(digitSlotPosition(slot), strip_, stripCellRect(cell, strip_.size()));
   }
 }
+
+}  // namespace langyu::clock

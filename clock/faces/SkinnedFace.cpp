@@ -19,6 +19,8 @@ using langyu::clock::settingSwitch;
 using langyu::clock::twipsTextFromPixels;
 namespace saveini = langyu::clock::saveini;
 
+namespace langyu::clock {
+
 namespace {
 
 // A window manager's move sends a stream of moves; the position is written
@@ -216,3 +218,5 @@ void SkinnedFace::hoverStep(QPointF position) {
   // moves the step needs come to the face while the pointer is over it.
   if (windowOpacity() < 1.0) setAlpha(255);
 }
+
+}  // namespace langyu::clock

@@ -12,6 +12,8 @@
 #include "FaceWindow.h"
 #include "SaveIni.h"
 
+namespace langyu::clock {
+
 class SkinnedFace : public FaceWindow {
  public:
   int faceNumber() const override { return faceNumber_; }
@@ -70,3 +72,5 @@ class SkinnedFace : public FaceWindow {
   QPoint dragOffset_;             // pointer minus window position, during a plain drag
   QTimer positionWriteDelay_;     // coalesces the moves of a system move into one write
 };
+
+}  // namespace langyu::clock

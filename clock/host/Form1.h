@@ -34,9 +34,6 @@
 #include "SaveIni.h"
 #include "WebAddresses.h"
 
-class ColourBox;
-class FaceWindow;
-class FileListBox;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -51,10 +48,13 @@ class QTabWidget;
 class QTimer;
 
 namespace langyu::clock {
+
 class ClockMenu;
+class ColourBox;
+class FileListBox;
+class FaceWindow;
 class MenuStyle;
 class MenuStylePreview;
-}  // namespace langyu::clock
 
 class Form1 : public QWidget {
  public:
@@ -218,3 +218,5 @@ class Form1 : public QWidget {
   langyu::clock::MenuStylePreview* menuPreview_;
   QComboBox* Combo2_;
 };
+
+}  // namespace langyu::clock

@@ -28,10 +28,7 @@
 #include "MenuStylePreview.h"
 #include "SaveIni.h"
 
-using langyu::clock::MenuItem;
-using langyu::clock::MenuStylePreview;
-using langyu::clock::colourFromColorRef;
-namespace saveini = langyu::clock::saveini;
+using namespace langyu::clock;
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "ini/ProfileFile.h"
 #include "text/Trim.h"
 
+namespace langyu::clock {
+
 void CIniFile::SpecifyIni(const QString& FilePathName) {
   // Spaces only: a tab or line end belongs to the path.
   const std::string path = FilePathName.toStdString();
@@ -45,3 +47,5 @@ int CIniFile::ReadInt(const QString& Section, const QString& key) {
   }
   return 0;
 }
+
+}  // namespace langyu::clock

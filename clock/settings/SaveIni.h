@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
+namespace langyu::clock {
 class CIniFile;
+}  // namespace langyu::clock
 
 namespace langyu::clock::saveini {
 

@@ -19,6 +19,8 @@
 
 namespace langyu::faces::testing {
 
+using namespace langyu::clock;  // the face windows and their settings
+
 inline const QColor kKeyColour(88, 88, 88);
 inline const QColor kDialColour(240, 236, 220);
 

@@ -27,6 +27,7 @@
 #include "FileListBox.h"
 #include "PanelFixture.h"
 
+using namespace langyu::clock;
 using namespace langyu::clock::testing;
 using langyu::clock::PanelDialogs;
 
