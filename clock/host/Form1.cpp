@@ -29,6 +29,7 @@
 #include "FileListBox.h"
 #include "MemoryRelease.h"
 #include "MenuStyle.h"
+#include "PanelState.h"
 #include "StoredValue.h"
 #include "TrayIconText.h"
 #include "platform/TaskbarHint.h"
@@ -40,15 +41,15 @@ namespace {
 
 const QString kSkinPatterns = QStringLiteral("*.bmp;*.gif;*.skn");
 
-// A check box takes a stored "0", "1" or "2" (grey) as a user would set it;
-// any other text leaves it in its present state.
-void applyCheckState(QCheckBox* box, const QString& stored) {
-  const std::optional<int> value = storedNumberIn(stored, 0, 2);
-  if (!value) return;
-  box->setCheckState(*value == 0 ? Qt::Unchecked : *value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+// A check box takes a stored state as a user would set it; without one it
+// keeps its present state.
+void applyCheckState(QCheckBox* box, std::optional<Qt::CheckState> state) {
+  if (state) box->setCheckState(*state);
 }
 
 bool storedIs(const QString& stored, int number) { return storedNumber(stored) == number; }
+
+static_assert(kLastMenuStyle == kMenuStyleCount - 1);
 
 }  // namespace
 
@@ -150,83 +151,63 @@ void Form1::write(const saveini::Key& key, const QString& value) { saveini::writ
 void Form1::load() {
   const QString& folder = services_.programFolder;
   ini_.SpecifyIni(saveini::pathIn(folder));
+  const PanelState stored = loadPanelState(ini_);
   timer1_->start();
 
   for (int n = 1; n <= 3; ++n) {
+    const FacePanelState& face = stored.faces[n - 1];
     File1_[n]->setFolder(folder + QStringLiteral("/Skins/Skin%1").arg(n), kSkinPatterns);
-    if (const auto alpha = storedNumberIn(read(saveini::face(n).Alpha), 1, 255)) {
-      HScroll1_[n]->setValue(*alpha);
-      Label1_[n]->setText(QString::number(*alpha));
+    if (face.alpha) {
+      HScroll1_[n]->setValue(*face.alpha);
+      Label1_[n]->setText(QString::number(*face.alpha));
     }
-    Label2_[n]->setText(read(saveini::face(n).SkinName));
-    File1_[n]->showChosen(Label2_[n]->text());
-    applyCheckState(Check4_[n], read(saveini::face(n).peak));
+    Label2_[n]->setText(face.skinName);
+    File1_[n]->showChosen(face.skinName);
+    applyCheckState(Check4_[n], face.shownBox);
   }
   File1_[4]->setFolder(folder + QStringLiteral("/Skins/Skin3/font"), kSkinPatterns);
-  Label2_[4]->setText(read(saveini::face(3).font));
-  File1_[4]->showChosen(Label2_[4]->text());
+  Label2_[4]->setText(stored.digitStrip);
+  File1_[4]->showChosen(stored.digitStrip);
 
-  const QString autoAlphaValue = read(saveini::kAutoAlphaValue);
-  applyCheckState(Check2_, autoAlphaValue);
-  if (storedIs(autoAlphaValue, 1)) {
-    if (!timer2_->isActive()) timer2_->start();
-  } else {
-    timer2_->stop();
+  applyCheckState(Check2_, stored.autoTransparencyBox);
+  setAutoTransparencyTimerRunning(stored.autoTransparency);
+  if (stored.autoAlpha) {
+    Label4_->setText(QString::number(*stored.autoAlpha));
+    HScroll2_->setValue(*stored.autoAlpha);
   }
-  if (const auto autoAlpha = storedNumberIn(read(saveini::kAutoAlpha), 20, 150)) {
-    Label4_->setText(QString::number(*autoAlpha));
-    HScroll2_->setValue(*autoAlpha);
-  }
-  Text_autoAlphaTimer_->setText(read(saveini::kAutoAlphaTimer));
+  Text_autoAlphaTimer_->setText(stored.autoAlphaTimer);
   applyTimer2Period();
 
-  applyCheckState(Check5_, read(saveini::kSoundValue));
-  const QString soundSex = read(saveini::kSoundSex);
-  if (soundSex == u"2") {
-    Option2_->setChecked(true);
-  } else if (soundSex == u"3") {
-    Option3_->setChecked(true);
-  } else {
-    Option1_->setChecked(true);
-  }
-  Text1_->setText(read(saveini::kSoundFile));
+  applyCheckState(Check5_, stored.chimeBox);
+  (stored.soundOption == 2 ? Option2_ : stored.soundOption == 3 ? Option3_ : Option1_)->setChecked(true);
+  Text1_->setText(stored.soundFile);
 
-  applyCheckState(Check7_, read(saveini::kTray));
+  applyCheckState(Check7_, stored.trayAnimationBox);
 
   for (int n = 1; n <= 3; ++n) {
-    if (storedIs(read(saveini::face(n).peak), 1)) showFace(n);
+    if (stored.faces[n - 1].shown) showFace(n);
   }
 
-  const QString minimize = read(saveini::kMinimize);
-  applyCheckState(Check3_, minimize);
-  if (storedIs(minimize, 1)) hideFaces();
+  applyCheckState(Check3_, stored.startHiddenBox);
+  if (stored.startHidden) hideFaces();
 
-  if (const auto enabled = storedNumber(read(saveini::kEnabled))) {
-    menu_->action(MenuItem::ClickThrough)->setChecked(*enabled != 1);
-  }
+  if (stored.clickThrough) menu_->action(MenuItem::ClickThrough)->setChecked(*stored.clickThrough);
 
   setUpTrayIcon();
 
-  if (const auto style = storedNumberIn(read(saveini::kMenuStyle), 0, kMenuStyleCount - 1)) {
-    Combo1_->setCurrentIndex(*style);
-  }
-  if (const auto action = storedNumberIn(read(saveini::kDblClick), 0, 12)) {
-    Combo2_->setCurrentIndex(*action);
-  }
-  loadColourBoxes();
-  applyCheckState(Check1_, read(saveini::kAuto));
+  if (stored.menuStyle) Combo1_->setCurrentIndex(*stored.menuStyle);
+  if (stored.doubleClickAction) Combo2_->setCurrentIndex(*stored.doubleClickAction);
+  loadColourBoxes(stored);
+  applyCheckState(Check1_, stored.autostartBox);
   // Mp3/auto starts the song player, which comes with that window.
 
   skinFrames_[3]->setTitle(QStringLiteral("皮肤选择-共%1个皮肤").arg(File1_[3]->count()));
 
-  QAction* randomSkins = menu_->action(MenuItem::RandomSkins);
-  if (storedIs(read(saveini::kRnd), 0)) {
-    randomSkins->setChecked(true);
+  menu_->action(MenuItem::RandomSkins)->setChecked(stored.randomSkins);
+  if (stored.randomSkins) {
     random_.seed(static_cast<std::mt19937::result_type>(services_.time->now().time().msecsSinceStartOfDay()));
     drawRandomSkins();
     reloadFaces();
-  } else {
-    randomSkins->setChecked(false);
   }
 }
 

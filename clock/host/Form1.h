@@ -55,6 +55,7 @@ class FileListBox;
 class FaceWindow;
 class MenuStyle;
 class MenuStylePreview;
+struct PanelState;
 
 class Form1 : public QWidget {
  public:
@@ -146,7 +147,7 @@ class Form1 : public QWidget {
   void drawRandomSkins();
   void menuRandomSkinsClick();
   void colourBoxClick(int n, int hand);
-  void loadColourBoxes();
+  void loadColourBoxes(const PanelState& stored);
 
   // Form1Commands.cpp
   void connectMenuCommands();

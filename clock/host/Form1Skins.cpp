@@ -11,6 +11,7 @@
 #include "FaceWindow.h"
 #include "FileListBox.h"
 #include "Form1.h"
+#include "PanelState.h"
 #include "StoredValue.h"
 
 using namespace langyu::clock;
@@ -45,12 +46,11 @@ void Form1::menuRandomSkinsClick() {
   write(saveini::kRnd, ticked ? "0" : "1");
 }
 
-void Form1::loadColourBoxes() {
+void Form1::loadColourBoxes(const PanelState& stored) {
   for (int n = 1; n <= 2; ++n) {
     auto& boxes = n == 1 ? Picture1_ : Picture2_;
     for (int i = 0; i < 3; ++i) {
-      const QString stored = read(saveini::face(n).fingerColor[i]);
-      if (const auto colour = storedColour(stored)) boxes[i]->setColour(*colour);
+      if (const auto& colour = stored.faces[n - 1].handColours[i]) boxes[i]->setColour(*colour);
     }
   }
 }
