@@ -43,7 +43,7 @@ inline constexpr Key kEnabled{"Settings", "Enabled", 20};                // "0":
 inline constexpr Key kMenuStyle{"Settings", "menustyle", 20};            // menu style 0 to 4
 inline constexpr Key kDblClick{"Settings", "DblClick", 20};              // double-click action 0 to 12
 inline constexpr Key kAuto{"Settings", "auto", 20};                      // "1": start with the session
-inline constexpr Key kRnd{"Settings", "Rnd", 20};                        // "0" (sic): random skins on
+inline constexpr Key kRnd{"Settings", "Rnd", 20};                        // "0": random skins on (the one inverted switch)
 inline constexpr Key kFront{"Settings", "front", 20};                    // "1": faces stay on top
 
 // Sections Skin1, Skin2, Skin3: one per face window (1 analog, 2 cartoon
