@@ -22,12 +22,15 @@
 
 namespace {
 
-class NoHost final : public FaceHost {
- public:
-  void popUpMenu(const QPoint&) override {}
-  void runDoubleClickAction(int) override {}
-  void setAutoTransparencyTimerRunning(bool) override {}
-  void setStayOnTopTicked(bool) override {}
+using namespace langyu::clock;
+
+struct NoHost final : FaceHost {
+  NoHost() {
+    openMenu = [](const QPoint&) {};
+    runAction = [](int) {};
+    runAutoTransparency = [](bool) {};
+    tickStayOnTop = [](bool) {};
+  }
 };
 
 QApplication& application() {

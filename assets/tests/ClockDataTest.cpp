@@ -12,6 +12,7 @@
 #include <QImageReader>
 
 #include "GeneratedFolder.h"
+#include "SaveIni.h"
 #include "files/FileAccess.h"
 #include "ini/ProfileFile.h"
 #include "testsupport/TempDir.h"
@@ -211,29 +212,12 @@ TEST(ChimeSounds, AreAudible16BitMonoPcmOfAFewSeconds) {
   }
 }
 
-// Every key the start-up and the faces read.
-const std::vector<std::pair<std::string, std::string>> kSettingsKeys = {
-    {"Settings", "autoAlphaValue"}, {"Settings", "autoAlpha"},  {"Settings", "autoAlphaTimer"},
-    {"Settings", "soundValue"},     {"Settings", "soundSex"},   {"Settings", "soundFile"},
-    {"Settings", "tray"},           {"Settings", "minimize"},   {"Settings", "Enabled"},
-    {"Settings", "menustyle"},      {"Settings", "DblClick"},   {"Settings", "auto"},
-    {"Settings", "Rnd"},            {"Settings", "front"},      {"Skin1", "SkinName"},
-    {"Skin1", "Alpha"},             {"Skin1", "peak"},          {"Skin1", "Left"},
-    {"Skin1", "Top"},               {"Skin1", "fingerColor1"},  {"Skin1", "fingerColor2"},
-    {"Skin1", "fingerColor3"},      {"Skin2", "SkinName"},      {"Skin2", "Alpha"},
-    {"Skin2", "peak"},              {"Skin2", "Left"},          {"Skin2", "Top"},
-    {"Skin2", "fingerColor1"},      {"Skin2", "fingerColor2"},  {"Skin2", "fingerColor3"},
-    {"Skin3", "SkinName"},          {"Skin3", "Alpha"},         {"Skin3", "peak"},
-    {"Skin3", "Left"},              {"Skin3", "Top"},           {"Skin3", "font"},
-    {"Mp3", "auto"},                {"Mp3", "File"},            {"Mp3", "Drive"},
-    {"Mp3", "Dir"},                 {"Mp3", "ListIndex"},
-};
 
 std::string saveIni() { return (generatedFolder() / "save.ini").string(); }
 
-TEST(SaveIni, HoldsEveryKey) {
-  for (const auto& [section, key] : kSettingsKeys) {
-    EXPECT_TRUE(ini::readProfileString(saveIni(), section, key).has_value()) << section << "/" << key;
+TEST(SaveIni, HoldsEveryKeyWithItsDeliveredValue) {
+  for (const auto& [key, value] : langyu::clock::saveini::deliveredSaveIni()) {
+    EXPECT_EQ(ini::readProfileString(saveIni(), key.section, key.name), value) << key.section << "/" << key.name;
   }
 }
 

@@ -3,17 +3,16 @@
 #include <QPainter>
 
 #include "ColorRef.h"
+#include "SaveIni.h"
 #include "StoredValue.h"
 
 using langyu::clock::colourFromColorRef;
 using langyu::faces::kHandCentre;
+namespace saveini = langyu::clock::saveini;
+
+namespace langyu::clock {
 
 namespace {
-
-// Hand colours before the settings are applied: violet, blue, red.
-constexpr quint32 kSecondColour = 0x00FF80FF;
-constexpr quint32 kMinuteColour = 0x00FF0000;
-constexpr quint32 kHourColour = 0x000000FF;
 
 // Pixel (64, 64) is the square from 64 to 65; its middle is the pivot.
 constexpr QPointF kHalfPixel(0.5, 0.5);
@@ -24,9 +23,10 @@ AnalogFace::AnalogFace(int faceNumber, const QString& caption, const langyu::fac
                        FaceHost& host, const QString& programFolder, const langyu::platform::TimeSource& time)
     : SkinnedFace(faceNumber, caption, host, programFolder),
       lengths_(lengths),
-      hands_{{{colourFromColorRef(kSecondColour), 1, kHandCentre},
-              {colourFromColorRef(kMinuteColour), 2, kHandCentre},
-              {colourFromColorRef(kHourColour), 3, kHandCentre}}},
+      // The colours before the settings are applied.
+      hands_{{{colourFromColorRef(saveini::kHandColoursBeforeLoad[0]), 1, kHandCentre},
+              {colourFromColorRef(saveini::kHandColoursBeforeLoad[1]), 2, kHandCentre},
+              {colourFromColorRef(saveini::kHandColoursBeforeLoad[2]), 3, kHandCentre}}},
       timer1_(time, [this](const QDateTime& now) { Timer1Timer(now.time()); }) {}
 
 void AnalogFace::setHandColour(int hand, quint32 colorRef) {
@@ -37,8 +37,7 @@ void AnalogFace::setHandColour(int hand, quint32 colorRef) {
 
 void AnalogFace::loadLast() {
   for (int hand = 0; hand < 3; ++hand) {
-    const QString key = QStringLiteral("fingerColor%1").arg(hand + 1);
-    if (const auto colour = langyu::clock::storedColour(settings().ReadString(section(), key, 20))) {
+    if (const auto colour = langyu::clock::storedColour(saveini::read(settings(), keys().fingerColor[hand]))) {
       hands_[hand].colour = *colour;
     }
   }
@@ -78,3 +77,5 @@ void AnalogFace::paintContents(QPainter& painter) {
     painter.drawLine(kHandCentre + kHalfPixel, h.tip + kHalfPixel);
   }
 }
+
+}  // namespace langyu::clock

@@ -11,6 +11,8 @@
 #include "SecondTimer.h"
 #include "SkinnedFace.h"
 
+namespace langyu::clock {
+
 class AnalogFace : public SkinnedFace {
  public:
   void setHandColour(int hand, quint32 colorRef) override;
@@ -40,3 +42,5 @@ class AnalogFace : public SkinnedFace {
   std::array<Hand, 3> hands_;
   langyu::faces::SecondTimer timer1_;
 };
+
+}  // namespace langyu::clock

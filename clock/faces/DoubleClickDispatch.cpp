@@ -2,6 +2,7 @@
 
 #include "CIniFile.h"
 #include "FaceHost.h"
+#include "SaveIni.h"
 #include "StoredValue.h"
 
 namespace langyu::faces {
@@ -12,9 +13,9 @@ std::optional<int> doubleClickAction(const QString& stored) {
   return index;
 }
 
-void dispatchDoubleClick(CIniFile& settings, FaceHost& host) {
-  if (const auto action = doubleClickAction(settings.ReadString(QStringLiteral("Settings"), QStringLiteral("DblClick"), 20))) {
-    host.runDoubleClickAction(*action);
+void dispatchDoubleClick(langyu::clock::CIniFile& settings, const langyu::clock::FaceHost& host) {
+  if (const auto action = doubleClickAction(langyu::clock::saveini::read(settings, langyu::clock::saveini::kDblClick))) {
+    host.runAction(*action);
   }
 }
 

@@ -7,8 +7,10 @@
 
 #include <optional>
 
+namespace langyu::clock {
 class CIniFile;
-class FaceHost;
+struct FaceHost;
+}  // namespace langyu::clock
 
 namespace langyu::faces {
 
@@ -20,6 +22,6 @@ std::optional<int> doubleClickAction(const QString& stored);
 
 // Reads DblClick now and hands its action to the host; any other value does
 // nothing.
-void dispatchDoubleClick(CIniFile& settings, FaceHost& host);
+void dispatchDoubleClick(langyu::clock::CIniFile& settings, const langyu::clock::FaceHost& host);
 
 }  // namespace langyu::faces

@@ -3,6 +3,8 @@
 #include "Form3.h"
 #include "Form4.h"
 
+namespace langyu::clock {
+
 std::unique_ptr<FaceWindow> createFace(int faceNumber, FaceHost& host, const QString& programFolder,
                                        const langyu::platform::TimeSource& time) {
   switch (faceNumber) {
@@ -16,3 +18,5 @@ std::unique_ptr<FaceWindow> createFace(int faceNumber, FaceHost& host, const QSt
       return nullptr;
   }
 }
+
+}  // namespace langyu::clock

@@ -1,24 +1,28 @@
 #pragma once
 // What a face window asks of the control panel Form1, which owns the pop-up
-// menu, the double-click actions and the auto-transparency timer. Form1
-// implements it; the faces never reach into Form1 otherwise.
+// menu, the double-click actions and the auto-transparency timer. Form1 fills
+// in all four requests when it starts and hands the same host to every face
+// it creates; the faces know nothing else of Form1.
+
+#include <functional>
 
 class QPoint;
 
-class FaceHost {
- public:
-  virtual ~FaceHost() = default;
+namespace langyu::clock {
 
-  // Right button on a face: Form1's pop-up menu at the pointer (global position).
-  virtual void popUpMenu(const QPoint& globalPosition) = 0;
+struct FaceHost {
+  // Right button on a face: the pop-up menu at the pointer (global position).
+  std::function<void(const QPoint& globalPosition)> openMenu;
 
   // Double click on a face: run the double-click action `index` (0 to 12; any
   // other value does nothing). The face reads Settings/DblClick itself.
-  virtual void runDoubleClickAction(int index) = 0;
+  std::function<void(int index)> runAction;
 
   // Face load: run Form1's Timer2 exactly when auto-transparency is on.
-  virtual void setAutoTransparencyTimerRunning(bool running) = 0;
+  std::function<void(bool running)> runAutoTransparency;
 
   // Face load: tick the menu item "总在前面" when `front` is 1, clear it otherwise.
-  virtual void setStayOnTopTicked(bool ticked) = 0;
+  std::function<void(bool ticked)> tickStayOnTop;
 };
+
+}  // namespace langyu::clock

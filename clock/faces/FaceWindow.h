@@ -9,10 +9,13 @@
 
 #include <memory>
 
-class FaceHost;
 namespace langyu::platform {
 class TimeSource;
 }
+
+namespace langyu::clock {
+
+struct FaceHost;
 
 class FaceWindow : public QWidget {
  public:
@@ -41,3 +44,5 @@ class FaceWindow : public QWidget {
 // Creates face N (1 to 3), not yet loaded or shown.
 std::unique_ptr<FaceWindow> createFace(int faceNumber, FaceHost& host, const QString& programFolder,
                                        const langyu::platform::TimeSource& time);
+
+}  // namespace langyu::clock

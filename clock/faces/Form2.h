@@ -3,8 +3,12 @@
 
 #include "AnalogFace.h"
 
+namespace langyu::clock {
+
 class Form2 final : public AnalogFace {
  public:
   Form2(FaceHost& host, const QString& programFolder, const langyu::platform::TimeSource& time)
       : AnalogFace(1, QStringLiteral("图形时钟"), langyu::faces::kForm2HandLengths, host, programFolder, time) {}
 };
+
+}  // namespace langyu::clock

@@ -4,8 +4,12 @@
 
 #include "AnalogFace.h"
 
+namespace langyu::clock {
+
 class Form3 final : public AnalogFace {
  public:
   Form3(FaceHost& host, const QString& programFolder, const langyu::platform::TimeSource& time)
       : AnalogFace(2, QStringLiteral("卡通图形时钟"), langyu::faces::kForm3HandLengths, host, programFolder, time) {}
 };
+
+}  // namespace langyu::clock

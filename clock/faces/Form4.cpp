@@ -2,9 +2,12 @@
 
 #include <QPainter>
 
+#include "SaveIni.h"
 #include "imaging/PictureLoader.h"
 
 using namespace langyu::faces;
+
+namespace langyu::clock {
 
 namespace {
 
@@ -21,7 +24,7 @@ Form4::Form4(FaceHost& host, const QString& programFolder, const langyu::platfor
 void Form4::loadAfterOpacity() {
   // Without a readable strip the face shows its skin with empty slots.
   strip_ = QPixmap();
-  const QString name = settings().ReadString(section(), QStringLiteral("font"), 20);
+  const QString name = langyu::clock::saveini::read(settings(), keys().font);
   if (name.isEmpty()) return;
   const auto picture = langyu::imaging::loadPicture((skinFolder() + QStringLiteral("/font/") + name).toStdString());
   if (picture) strip_ = QPixmap::fromImage(picture.value().toQImage());
@@ -63,3 +66,5 @@ void Form4::paintContents(QPainter& painter) {
     painter.drawPixmap(digitSlotPosition(slot), strip_, stripCellRect(cell, strip_.size()));
   }
 }
+
+}  // namespace langyu::clock

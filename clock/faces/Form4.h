@@ -9,6 +9,8 @@
 #include "SecondTimer.h"
 #include "SkinnedFace.h"
 
+namespace langyu::clock {
+
 class Form4 final : public SkinnedFace {
  public:
   Form4(FaceHost& host, const QString& programFolder, const langyu::platform::TimeSource& time);
@@ -31,3 +33,5 @@ class Form4 final : public SkinnedFace {
   std::array<int, langyu::faces::kDigitSlotCount> cells_;
   langyu::faces::SecondTimer timer1_;
 };
+
+}  // namespace langyu::clock

@@ -13,16 +13,15 @@
 #include "imaging/SkinRegion.h"
 #include "platform/TaskbarHint.h"
 
-using langyu::faces::pixelsFromTwipsText;
+using langyu::clock::pixelsFromTwipsText;
 using langyu::clock::storedNumber;
-using langyu::faces::settingSwitch;
-using langyu::faces::twipsTextFromPixels;
+using langyu::clock::settingSwitch;
+using langyu::clock::twipsTextFromPixels;
+namespace saveini = langyu::clock::saveini;
+
+namespace langyu::clock {
 
 namespace {
-
-const QString kSettings = QStringLiteral("Settings");
-constexpr int kReadCapacity = 20;
-constexpr int kSkinNameCapacity = 30;
 
 // A window manager's move sends a stream of moves; the position is written
 // once the stream pauses.
@@ -40,12 +39,12 @@ SkinnedFace::SkinnedFace(int faceNumber, const QString& caption, FaceHost& host,
   connect(&positionWriteDelay_, &QTimer::timeout, this, &SkinnedFace::writePosition);
 }
 
-QString SkinnedFace::section() const { return QStringLiteral("Skin%1").arg(faceNumber_); }
+saveini::FaceKeys SkinnedFace::keys() const { return saveini::face(faceNumber_); }
 
 QString SkinnedFace::skinFolder() const { return programFolder_ + QStringLiteral("/Skins/Skin%1").arg(faceNumber_); }
 
 bool SkinnedFace::load() {
-  settings_.SpecifyIni(programFolder_ + QStringLiteral("/save.ini"));
+  settings_.SpecifyIni(saveini::pathIn(programFolder_));
   if (!loadSkin()) return false;
   applyOpacityFromFile();
   loadAfterOpacity();
@@ -56,7 +55,7 @@ bool SkinnedFace::load() {
 }
 
 bool SkinnedFace::loadSkin() {
-  const QString name = settings_.ReadString(section(), QStringLiteral("SkinName"), kSkinNameCapacity);
+  const QString name = saveini::read(settings_, keys().SkinName, saveini::kFaceSkinNameCapacity);
   if (name.isEmpty()) return false;
   const auto picture = langyu::imaging::loadPicture((skinFolder() + u'/' + name).toStdString());
   if (!picture) return false;
@@ -70,23 +69,23 @@ bool SkinnedFace::loadSkin() {
 }
 
 void SkinnedFace::applyOpacityFromFile() {
-  setAlpha(storedNumber(settings_.ReadString(section(), QStringLiteral("Alpha"), kReadCapacity)).value_or(255));
+  setAlpha(storedNumber(saveini::read(settings_, keys().Alpha)).value_or(255));
 }
 
 void SkinnedFace::applyPositionFromFile() {
-  const auto left = pixelsFromTwipsText(settings_.ReadString(section(), QStringLiteral("Left"), kReadCapacity));
-  const auto top = pixelsFromTwipsText(settings_.ReadString(section(), QStringLiteral("Top"), kReadCapacity));
+  const auto left = pixelsFromTwipsText(saveini::read(settings_, keys().Left));
+  const auto top = pixelsFromTwipsText(saveini::read(settings_, keys().Top));
   if (left || top) move(left.value_or(pos().x()), top.value_or(pos().y()));
 }
 
 void SkinnedFace::applyWindowEffectsFromFile() {
-  const bool front = settingSwitch(settings_.ReadString(kSettings, QStringLiteral("front"), kReadCapacity)).value_or(false);
+  const bool front = settingSwitch(saveini::read(settings_, saveini::kFront)).value_or(false);
   setStayOnTop(front);
-  host_.setStayOnTopTicked(front);
+  host_.tickStayOnTop(front);
   setMouseInputEnabled(
-      settingSwitch(settings_.ReadString(kSettings, QStringLiteral("Enabled"), kReadCapacity)).value_or(true));
-  host_.setAutoTransparencyTimerRunning(
-      settingSwitch(settings_.ReadString(kSettings, QStringLiteral("autoAlphaValue"), kReadCapacity)).value_or(false));
+      settingSwitch(saveini::read(settings_, saveini::kEnabled)).value_or(true));
+  host_.runAutoTransparency(
+      settingSwitch(saveini::read(settings_, saveini::kAutoAlphaValue)).value_or(false));
 }
 
 void SkinnedFace::setAlpha(int alpha) { setWindowOpacity(qBound(1, alpha, 255) / 255.0); }
@@ -148,7 +147,7 @@ void SkinnedFace::mousePressEvent(QMouseEvent* event) {
     startDrag(*event);
   } else if (event->button() == Qt::RightButton) {
     releaseGrab();  // the menu takes the pointer
-    host_.popUpMenu(event->globalPosition().toPoint());
+    host_.openMenu(event->globalPosition().toPoint());
   }
 }
 
@@ -199,8 +198,8 @@ void SkinnedFace::moveEvent(QMoveEvent* event) {
 }
 
 void SkinnedFace::writePosition() {
-  settings_.WriteString(section(), QStringLiteral("Left"), twipsTextFromPixels(pos().x()));
-  settings_.WriteString(section(), QStringLiteral("Top"), twipsTextFromPixels(pos().y()));
+  saveini::write(settings_, keys().Left, twipsTextFromPixels(pos().x()));
+  saveini::write(settings_, keys().Top, twipsTextFromPixels(pos().y()));
 }
 
 void SkinnedFace::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -210,7 +209,7 @@ void SkinnedFace::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void SkinnedFace::hoverStep(QPointF position) {
   const bool on =
-      settingSwitch(settings_.ReadString(kSettings, QStringLiteral("autoAlphaValue"), kReadCapacity)).value_or(false);
+      settingSwitch(saveini::read(settings_, saveini::kAutoAlphaValue)).value_or(false);
   const bool inside = position.x() >= 0 && position.x() <= width() && position.y() >= 0 && position.y() <= height();
   if (!on || !inside) return;
   // The face turns opaque without taking hold of the pointer. On X a held
@@ -219,3 +218,5 @@ void SkinnedFace::hoverStep(QPointF position) {
   // moves the step needs come to the face while the pointer is over it.
   if (windowOpacity() < 1.0) setAlpha(255);
 }
+
+}  // namespace langyu::clock

@@ -10,6 +10,9 @@
 
 #include "CIniFile.h"
 #include "FaceWindow.h"
+#include "SaveIni.h"
+
+namespace langyu::clock {
 
 class SkinnedFace : public FaceWindow {
  public:
@@ -23,7 +26,7 @@ class SkinnedFace : public FaceWindow {
  protected:
   SkinnedFace(int faceNumber, const QString& caption, FaceHost& host, const QString& programFolder);
 
-  QString section() const;     // "SkinN"
+  langyu::clock::saveini::FaceKeys keys() const;  // section SkinN of save.ini
   QString skinFolder() const;  // program folder + "/Skins/SkinN"
   CIniFile& settings() { return settings_; }
 
@@ -69,3 +72,5 @@ class SkinnedFace : public FaceWindow {
   QPoint dragOffset_;             // pointer minus window position, during a plain drag
   QTimer positionWriteDelay_;     // coalesces the moves of a system move into one write
 };
+
+}  // namespace langyu::clock

@@ -5,70 +5,125 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <iterator>
+
 #include "MenuIconKeys.h"
 
 namespace langyu::clock {
+namespace {
+
+enum class Kind { Item, Submenu, Separator };
+
+enum Flag { Plain = 0, Checkable = 1, Hidden = 2, Disabled = 4 };
+
+// One row of the tree: its depth (0 = the menu itself, 1 = inside the last
+// submenu above at depth 0, ...), the control name and the caption.
+struct Row {
+  int depth;
+  Kind kind;
+  MenuItem item;  // not used for separators
+  const char16_t* controlName;
+  const char16_t* caption;
+  int flags = Plain;
+};
+
+constexpr Row separator(int depth, const char16_t* controlName) {
+  return {depth, Kind::Separator, MenuItem::Exit, controlName, u""};
+}
+
+using enum MenuItem;
+
+const Row kRows[] = {
+    {0, Kind::Item, StayOnTop, u"menu总在前", u"总在前面", Checkable},
+    {0, Kind::Item, ClickThrough, u"menu鼠标穿透", u"鼠标穿透", Checkable},
+    {0, Kind::Item, EmbedInDesktop, u"menu嵌入桌面", u"嵌入桌面", Hidden | Disabled},
+    {0, Kind::Item, Minimize, u"menu最小化", u"最 小 化"},
+    {0, Kind::Item, RandomSkins, u"menu随机介面", u"随机介面", Checkable},
+    separator(0, u"menuLine00"),
+    {0, Kind::Item, ClockSettings, u"menu时钟设置", u"时钟设置"},
+    separator(0, u"menuLine01"),
+    {0, Kind::Item, Alarm, u"menu小闹钟", u"小闹钟(&C)..."},
+    {0, Kind::Item, Stopwatch, u"menu秒表", u"秒  表(&W)..."},
+    {0, Kind::Item, Calendar, u"menu万年历", u"万年历(&K)..."},
+    {0, Kind::Item, WorldTime, u"menu世界时间", u"世界时间(&T)..."},
+    {0, Kind::Item, TimeSettings, u"menu时间设置", u"时间设置..."},
+    {0, Kind::Submenu, VoiceMenu, u"menu语音报时", u"语音报时"},
+    {1, Kind::Item, FemaleVoice, u"menu靓女报时", u"靓女报时"},
+    {1, Kind::Item, MaleVoice, u"menu靓仔报时", u"靓仔报时"},
+    separator(0, u"menuLine02"),
+    {0, Kind::Item, ScreenSaver, u"menu屏幕保护", u"开启屏保"},
+    {0, Kind::Item, LockComputer, u"menu锁定电脑", u"锁定电脑"},
+    {0, Kind::Item, ShutDown, u"menu关闭系统", u"关闭系统(&X)..."},
+    {0, Kind::Submenu, CdMenu, u"menu光驱控制", u"光驱控制"},
+    {1, Kind::Item, CdOpen, u"menu弹出", u"弹出 "},
+    {1, Kind::Item, CdClose, u"menu关闭", u"关闭 "},
+    separator(0, u"menuLine03"),
+    {0, Kind::Item, LiveDesktop, u"menu动态桌面", u"动态桌面", Hidden},
+    {0, Kind::Item, LumoraSettings, u"menu朗屿屏保设置", u"Lumora..."},
+    {0, Kind::Submenu, WallpaperMenu, u"menu墙纸设置", u"墙纸设置..."},
+    {1, Kind::Item, LiveWallpaper, u"menu动态墙纸", u"动态墙纸..."},
+    {1, Kind::Item, SystemWallpaper, u"menu系统墙纸设置", u"系统墙纸设置..."},
+    {0, Kind::Submenu, MessageSaverMenu, u"menu屏保设置", u"留言屏保"},
+    {1, Kind::Item, MessageSaverMale, u"menu男生版", u"留言屏保（男生版）"},
+    {1, Kind::Item, MessageSaverFemale, u"menu女生版", u"留言屏保（女生版）"},
+    {1, Kind::Item, ScreenSaverChoice, u"menu屏保选择设置", u"屏保选择设置..."},
+    separator(0, u"menuLine04"),
+    {0, Kind::Item, Timetable, u"menu课程表", u"课程表"},
+    {0, Kind::Item, SongPlayer, u"menu歌曲点播", u"歌曲点播"},
+    {0, Kind::Item, Weather, u"menu天气预报", u"天气预报...", Hidden},
+    separator(0, u"menuLine08"),
+    {0, Kind::Submenu, ToolsMenu, u"menu工具箱", u"工具箱"},
+    {1, Kind::Item, TimeSync, u"menu网络对时", u"网络对时"},
+    {1, Kind::Item, ScreenGrab, u"menu抓图", u"抓图"},
+    separator(0, u"menuLine05"),
+    {0, Kind::Submenu, HelpMenu, u"menu帮助主题", u"帮助主题"},
+    {1, Kind::Item, Help, u"menu帮助", u"帮助主题"},
+    separator(1, u"menuLine06"),
+    {1, Kind::Submenu, FeedbackMenu, u"menu用户反馈", u"用户反馈"},
+    {2, Kind::Item, ErrorReport, u"menu错误报告", u"错误报告"},
+    {2, Kind::Item, Suggestion, u"menu意见或建议", u"意见或建议"},
+    {1, Kind::Item, HomePage, u"menu访问主页", u"访问主页"},
+    {0, Kind::Item, About, u"menu关于", u"关于(&A)..."},
+    separator(0, u"menuLine07"),
+    {0, Kind::Item, Exit, u"menu退出", u"退出"},
+};
+
+}  // namespace
 
 ClockMenu::ClockMenu(const QString& programFolder, QWidget* parent)
     : QObject(parent), programFolder_(programFolder), root_(new QMenu(parent)) {
   root_->setObjectName(QStringLiteral("menu"));
   menus_.append(root_);
-  QMenu* m = root_;
-
-  item(m, QStringLiteral("menu总在前"), QStringLiteral("总在前面"))->setCheckable(true);
-  item(m, QStringLiteral("menu鼠标穿透"), QStringLiteral("鼠标穿透"))->setCheckable(true);
-  QAction* embed = item(m, QStringLiteral("menu嵌入桌面"), QStringLiteral("嵌入桌面"));
-  embed->setVisible(false);
-  embed->setEnabled(false);
-  item(m, QStringLiteral("menu最小化"), QStringLiteral("最 小 化"));
-  item(m, QStringLiteral("menu随机介面"), QStringLiteral("随机介面"))->setCheckable(true);
-  separator(m, QStringLiteral("menuLine00"));
-  item(m, QStringLiteral("menu时钟设置"), QStringLiteral("时钟设置"));
-  separator(m, QStringLiteral("menuLine01"));
-  item(m, QStringLiteral("menu小闹钟"), QStringLiteral("小闹钟(&C)..."));
-  item(m, QStringLiteral("menu秒表"), QStringLiteral("秒  表(&W)..."));
-  item(m, QStringLiteral("menu万年历"), QStringLiteral("万年历(&K)..."));
-  item(m, QStringLiteral("menu世界时间"), QStringLiteral("世界时间(&T)..."));
-  item(m, QStringLiteral("menu时间设置"), QStringLiteral("时间设置..."));
-  QMenu* voice = submenu(m, QStringLiteral("menu语音报时"), QStringLiteral("语音报时"));
-  item(voice, QStringLiteral("menu靓女报时"), QStringLiteral("靓女报时"));
-  item(voice, QStringLiteral("menu靓仔报时"), QStringLiteral("靓仔报时"));
-  separator(m, QStringLiteral("menuLine02"));
-  item(m, QStringLiteral("menu屏幕保护"), QStringLiteral("开启屏保"));
-  item(m, QStringLiteral("menu锁定电脑"), QStringLiteral("锁定电脑"));
-  item(m, QStringLiteral("menu关闭系统"), QStringLiteral("关闭系统(&X)..."));
-  QMenu* cd = submenu(m, QStringLiteral("menu光驱控制"), QStringLiteral("光驱控制"));
-  item(cd, QStringLiteral("menu弹出"), QStringLiteral("弹出 "));
-  item(cd, QStringLiteral("menu关闭"), QStringLiteral("关闭 "));
-  separator(m, QStringLiteral("menuLine03"));
-  item(m, QStringLiteral("menu动态桌面"), QStringLiteral("动态桌面"))->setVisible(false);
-  item(m, QStringLiteral("menu朗屿屏保设置"), QStringLiteral("Lumora..."));
-  QMenu* wallpaper = submenu(m, QStringLiteral("menu墙纸设置"), QStringLiteral("墙纸设置..."));
-  item(wallpaper, QStringLiteral("menu动态墙纸"), QStringLiteral("动态墙纸..."));
-  item(wallpaper, QStringLiteral("menu系统墙纸设置"), QStringLiteral("系统墙纸设置..."));
-  QMenu* savers = submenu(m, QStringLiteral("menu屏保设置"), QStringLiteral("留言屏保"));
-  item(savers, QStringLiteral("menu男生版"), QStringLiteral("留言屏保（男生版）"));
-  item(savers, QStringLiteral("menu女生版"), QStringLiteral("留言屏保（女生版）"));
-  item(savers, QStringLiteral("menu屏保选择设置"), QStringLiteral("屏保选择设置..."));
-  separator(m, QStringLiteral("menuLine04"));
-  item(m, QStringLiteral("menu课程表"), QStringLiteral("课程表"));
-  item(m, QStringLiteral("menu歌曲点播"), QStringLiteral("歌曲点播"));
-  item(m, QStringLiteral("menu天气预报"), QStringLiteral("天气预报..."))->setVisible(false);
-  separator(m, QStringLiteral("menuLine08"));
-  QMenu* tools = submenu(m, QStringLiteral("menu工具箱"), QStringLiteral("工具箱"));
-  item(tools, QStringLiteral("menu网络对时"), QStringLiteral("网络对时"));
-  item(tools, QStringLiteral("menu抓图"), QStringLiteral("抓图"));
-  separator(m, QStringLiteral("menuLine05"));
-  QMenu* help = submenu(m, QStringLiteral("menu帮助主题"), QStringLiteral("帮助主题"));
-  item(help, QStringLiteral("menu帮助"), QStringLiteral("帮助主题"));
-  separator(help, QStringLiteral("menuLine06"));
-  QMenu* feedback = submenu(help, QStringLiteral("menu用户反馈"), QStringLiteral("用户反馈"));
-  item(feedback, QStringLiteral("menu错误报告"), QStringLiteral("错误报告"));
-  item(feedback, QStringLiteral("menu意见或建议"), QStringLiteral("意见或建议"));
-  item(help, QStringLiteral("menu访问主页"), QStringLiteral("访问主页"));
-  item(m, QStringLiteral("menu关于"), QStringLiteral("关于(&A)..."));
-  separator(m, QStringLiteral("menuLine07"));
-  item(m, QStringLiteral("menu退出"), QStringLiteral("退出"));
+  // The menu each depth adds to: the last submenu opened one level up.
+  QList<QMenu*> open{root_};
+  for (const Row& row : kRows) {
+    open.resize(row.depth + 1);
+    QMenu* parentMenu = open.back();
+    const QString name = QString::fromUtf16(row.controlName);
+    const QString caption = QString::fromUtf16(row.caption);
+    QAction* action = nullptr;
+    switch (row.kind) {
+      case Kind::Separator:
+        parentMenu->addSeparator()->setObjectName(name);
+        continue;
+      case Kind::Submenu: {
+        QMenu* menu = parentMenu->addMenu(iconFor(caption), caption);
+        menu->setObjectName(name);
+        menus_.append(menu);
+        open.append(menu);
+        action = menu->menuAction();
+        break;
+      }
+      case Kind::Item:
+        action = parentMenu->addAction(iconFor(caption), caption);
+        break;
+    }
+    action->setObjectName(name);
+    action->setCheckable(row.flags & Checkable);
+    if (row.flags & Hidden) action->setVisible(false);
+    if (row.flags & Disabled) action->setEnabled(false);
+    actions_[static_cast<std::size_t>(row.item)] = action;
+  }
 }
 
 ClockMenu::~ClockMenu() = default;
@@ -78,28 +133,6 @@ QIcon ClockMenu::iconFor(const QString& caption) const {
   if (key.isEmpty()) return {};
   const QString path = menuIconPath(programFolder_, key);
   return QFileInfo::exists(path) ? QIcon(path) : QIcon();
-}
-
-QAction* ClockMenu::item(QMenu* parent, const QString& controlName, const QString& caption) {
-  QAction* action = parent->addAction(iconFor(caption), caption);
-  action->setObjectName(controlName);
-  actions_.insert(controlName, action);
-  return action;
-}
-
-QMenu* ClockMenu::submenu(QMenu* parent, const QString& controlName, const QString& caption) {
-  QMenu* menu = parent->addMenu(iconFor(caption), caption);
-  menu->setObjectName(controlName);
-  menu->menuAction()->setObjectName(controlName);
-  actions_.insert(controlName, menu->menuAction());
-  menus_.append(menu);
-  return menu;
-}
-
-void ClockMenu::separator(QMenu* parent, const QString& controlName) {
-  QAction* line = parent->addSeparator();
-  line->setObjectName(controlName);
-  actions_.insert(controlName, line);
 }
 
 void ClockMenu::setStyle(QStyle* style, int bannerWidth) {

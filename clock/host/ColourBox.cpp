@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace langyu::clock {
+
 ColourBox::ColourBox(const QColor& colour, QWidget* parent) : QFrame(parent), colour_(colour) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setCursor(Qt::PointingHandCursor);
@@ -24,3 +26,5 @@ void ColourBox::paintEvent(QPaintEvent* event) {
 void ColourBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
+
+}  // namespace langyu::clock

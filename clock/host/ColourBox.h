@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFrame>
 
+namespace langyu::clock {
+
 class ColourBox : public QFrame {
   Q_OBJECT
 
@@ -24,3 +26,5 @@ class ColourBox : public QFrame {
  private:
   QColor colour_;
 };
+
+}  // namespace langyu::clock

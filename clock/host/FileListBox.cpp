@@ -8,6 +8,8 @@
 
 #include "text/Cp936.h"
 
+namespace langyu::clock {
+
 namespace {
 
 // Code page 936 bytes with ASCII letters folded to lower case.
@@ -63,3 +65,5 @@ void FileListBox::mousePressEvent(QMouseEvent* event) {
   rowBeforePress_ = currentRow();
   QListWidget::mousePressEvent(event);
 }
+
+}  // namespace langyu::clock

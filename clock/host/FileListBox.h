@@ -8,6 +8,8 @@
 
 #include <QListWidget>
 
+namespace langyu::clock {
+
 class FileListBox : public QListWidget {
   Q_OBJECT
 
@@ -32,3 +34,5 @@ class FileListBox : public QListWidget {
  private:
   int rowBeforePress_ = -1;
 };
+
+}  // namespace langyu::clock

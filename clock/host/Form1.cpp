@@ -29,6 +29,7 @@
 #include "FileListBox.h"
 #include "MemoryRelease.h"
 #include "MenuStyle.h"
+#include "PanelState.h"
 #include "StoredValue.h"
 #include "TrayIconText.h"
 #include "platform/TaskbarHint.h"
@@ -38,20 +39,17 @@ using namespace langyu::clock;
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
 const QString kSkinPatterns = QStringLiteral("*.bmp;*.gif;*.skn");
 
-QString skinSection(int n) { return QStringLiteral("Skin%1").arg(n); }
-
-// A check box takes a stored "0", "1" or "2" (grey) as a user would set it;
-// any other text leaves it in its present state.
-void applyCheckState(QCheckBox* box, const QString& stored) {
-  const std::optional<int> value = storedNumberIn(stored, 0, 2);
-  if (!value) return;
-  box->setCheckState(*value == 0 ? Qt::Unchecked : *value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+// A check box takes a stored state as a user would set it; without one it
+// keeps its present state.
+void applyCheckState(QCheckBox* box, std::optional<Qt::CheckState> state) {
+  if (state) box->setCheckState(*state);
 }
 
 bool storedIs(const QString& stored, int number) { return storedNumber(stored) == number; }
+
+static_assert(kLastMenuStyle == kMenuStyleCount - 1);
 
 }  // namespace
 
@@ -88,6 +86,11 @@ Form1::Form1(HostServices services) : services_(std::move(services)) {
 
   connectHandlers();
   connectMenuCommands();
+
+  faceHost_.openMenu = [this](const QPoint& globalPosition) { popUpMenu(globalPosition); };
+  faceHost_.runAction = [this](int index) { runDoubleClickAction(index); };
+  faceHost_.runAutoTransparency = [this](bool running) { setAutoTransparencyTimerRunning(running); };
+  faceHost_.tickStayOnTop = [this](bool ticked) { setStayOnTopTicked(ticked); };
 }
 
 Form1::~Form1() {
@@ -141,92 +144,70 @@ void Form1::connectHandlers() {
   connect(Combo2_, &QComboBox::currentIndexChanged, this, [this](int index) { Combo2Click(index); });
 }
 
-QString Form1::setting(const QString& key) { return ini_.ReadString(kSettings, key, 20); }
+QString Form1::read(const saveini::Key& key) { return saveini::read(ini_, key); }
 
-QString Form1::skinSetting(int n, const QString& key, int size) { return ini_.ReadString(skinSection(n), key, size); }
-
-void Form1::writeSetting(const QString& key, const QString& value) { ini_.WriteString(kSettings, key, value); }
+void Form1::write(const saveini::Key& key, const QString& value) { saveini::write(ini_, key, value); }
 
 void Form1::load() {
   const QString& folder = services_.programFolder;
-  ini_.SpecifyIni(folder + QStringLiteral("/save.ini"));
+  ini_.SpecifyIni(saveini::pathIn(folder));
+  const PanelState stored = loadPanelState(ini_);
   timer1_->start();
 
   for (int n = 1; n <= 3; ++n) {
+    const FacePanelState& face = stored.faces[n - 1];
     File1_[n]->setFolder(folder + QStringLiteral("/Skins/Skin%1").arg(n), kSkinPatterns);
-    if (const auto alpha = storedNumberIn(skinSetting(n, QStringLiteral("Alpha")), 1, 255)) {
-      HScroll1_[n]->setValue(*alpha);
-      Label1_[n]->setText(QString::number(*alpha));
+    if (face.alpha) {
+      HScroll1_[n]->setValue(*face.alpha);
+      Label1_[n]->setText(QString::number(*face.alpha));
     }
-    Label2_[n]->setText(skinSetting(n, QStringLiteral("SkinName")));
-    File1_[n]->showChosen(Label2_[n]->text());
-    applyCheckState(Check4_[n], skinSetting(n, QStringLiteral("peak")));
+    Label2_[n]->setText(face.skinName);
+    File1_[n]->showChosen(face.skinName);
+    applyCheckState(Check4_[n], face.shownBox);
   }
   File1_[4]->setFolder(folder + QStringLiteral("/Skins/Skin3/font"), kSkinPatterns);
-  Label2_[4]->setText(skinSetting(3, QStringLiteral("font")));
-  File1_[4]->showChosen(Label2_[4]->text());
+  Label2_[4]->setText(stored.digitStrip);
+  File1_[4]->showChosen(stored.digitStrip);
 
-  const QString autoAlphaValue = setting(QStringLiteral("autoAlphaValue"));
-  applyCheckState(Check2_, autoAlphaValue);
-  if (storedIs(autoAlphaValue, 1)) {
-    if (!timer2_->isActive()) timer2_->start();
-  } else {
-    timer2_->stop();
+  applyCheckState(Check2_, stored.autoTransparencyBox);
+  setAutoTransparencyTimerRunning(stored.autoTransparency);
+  if (stored.autoAlpha) {
+    Label4_->setText(QString::number(*stored.autoAlpha));
+    HScroll2_->setValue(*stored.autoAlpha);
   }
-  if (const auto autoAlpha = storedNumberIn(setting(QStringLiteral("autoAlpha")), 20, 150)) {
-    Label4_->setText(QString::number(*autoAlpha));
-    HScroll2_->setValue(*autoAlpha);
-  }
-  Text_autoAlphaTimer_->setText(setting(QStringLiteral("autoAlphaTimer")));
+  Text_autoAlphaTimer_->setText(stored.autoAlphaTimer);
   applyTimer2Period();
 
-  applyCheckState(Check5_, setting(QStringLiteral("soundValue")));
-  const QString soundSex = setting(QStringLiteral("soundSex"));
-  if (soundSex == u"2") {
-    Option2_->setChecked(true);
-  } else if (soundSex == u"3") {
-    Option3_->setChecked(true);
-  } else {
-    Option1_->setChecked(true);
-  }
-  Text1_->setText(ini_.ReadString(kSettings, QStringLiteral("soundFile"), 200));
+  applyCheckState(Check5_, stored.chimeBox);
+  (stored.soundOption == 2 ? Option2_ : stored.soundOption == 3 ? Option3_ : Option1_)->setChecked(true);
+  Text1_->setText(stored.soundFile);
 
-  applyCheckState(Check7_, setting(QStringLiteral("tray")));
+  applyCheckState(Check7_, stored.trayAnimationBox);
 
   for (int n = 1; n <= 3; ++n) {
-    if (storedIs(skinSetting(n, QStringLiteral("peak")), 1)) showFace(n);
+    if (stored.faces[n - 1].shown) showFace(n);
   }
 
-  const QString minimize = setting(QStringLiteral("minimize"));
-  applyCheckState(Check3_, minimize);
-  if (storedIs(minimize, 1)) hideFaces();
+  applyCheckState(Check3_, stored.startHiddenBox);
+  if (stored.startHidden) hideFaces();
 
-  if (const auto enabled = storedNumber(setting(QStringLiteral("Enabled")))) {
-    menu_->action(QStringLiteral("menu鼠标穿透"))->setChecked(*enabled != 1);
-  }
+  if (stored.clickThrough) menu_->action(MenuItem::ClickThrough)->setChecked(*stored.clickThrough);
 
   setUpTrayIcon();
 
-  if (const auto style = storedNumberIn(setting(QStringLiteral("menustyle")), 0, kMenuStyleCount - 1)) {
-    Combo1_->setCurrentIndex(*style);
-  }
-  if (const auto action = storedNumberIn(setting(QStringLiteral("DblClick")), 0, 12)) {
-    Combo2_->setCurrentIndex(*action);
-  }
-  loadColourBoxes();
-  applyCheckState(Check1_, setting(QStringLiteral("auto")));
+  if (stored.menuStyle) Combo1_->setCurrentIndex(*stored.menuStyle);
+  if (stored.doubleClickAction) Combo2_->setCurrentIndex(*stored.doubleClickAction);
+  loadColourBoxes(stored);
+  applyCheckState(Check1_, stored.autostartBox);
   // Mp3/auto starts the song player, which comes with that window.
 
   skinFrames_[3]->setTitle(QStringLiteral("皮肤选择-共%1个皮肤").arg(File1_[3]->count()));
 
-  QAction* randomSkins = menu_->action(QStringLiteral("menu随机介面"));
-  if (storedIs(setting(QStringLiteral("Rnd")), 0)) {
-    randomSkins->setChecked(true);
+  menu_->action(MenuItem::RandomSkins)->setChecked(stored.randomSkins);
+  if (stored.randomSkins) {
     random_.seed(static_cast<std::mt19937::result_type>(services_.time->now().time().msecsSinceStartOfDay()));
     drawRandomSkins();
     reloadFaces();
-  } else {
-    randomSkins->setChecked(false);
   }
 }
 
@@ -236,7 +217,7 @@ void Form1::showFace(int n) {
   std::unique_ptr<FaceWindow>& slot = faces_[n - 1];
   if (!slot) {
     if (!services_.createFace) return;
-    std::unique_ptr<FaceWindow> created = services_.createFace(n, *this);
+    std::unique_ptr<FaceWindow> created = services_.createFace(n, faceHost_);
     // A face whose skin cannot be loaded stays closed.
     if (!created || !created->load()) return;
     slot = std::move(created);
@@ -259,7 +240,7 @@ void Form1::hideFaces() {
 
 void Form1::reloadFaces() {
   for (int n = 1; n <= 3; ++n) {
-    if (storedIs(skinSetting(n, QStringLiteral("peak")), 1)) {
+    if (storedIs(read(saveini::face(n).peak), 1)) {
       reloadFace(n);
     } else {
       closeFace(n);
@@ -268,7 +249,7 @@ void Form1::reloadFaces() {
 }
 
 void Form1::Command1Click() {
-  Text_autoAlphaTimer_->setText(setting(QStringLiteral("autoAlphaTimer")));
+  Text_autoAlphaTimer_->setText(read(saveini::kAutoAlphaTimer));
   applyTimer2Period();
   reloadFaces();
   hidePanel();
@@ -360,4 +341,4 @@ void Form1::setAutoTransparencyTimerRunning(bool running) {
   }
 }
 
-void Form1::setStayOnTopTicked(bool ticked) { menu_->action(QStringLiteral("menu总在前"))->setChecked(ticked); }
+void Form1::setStayOnTopTicked(bool ticked) { menu_->action(MenuItem::StayOnTop)->setChecked(ticked); }

@@ -31,11 +31,9 @@
 #include "HourlyChime.h"
 #include "LaunchCommands.h"
 #include "ReportRelay.h"
+#include "SaveIni.h"
 #include "WebAddresses.h"
 
-class ColourBox;
-class FaceWindow;
-class FileListBox;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -50,12 +48,16 @@ class QTabWidget;
 class QTimer;
 
 namespace langyu::clock {
+
 class ClockMenu;
+class ColourBox;
+class FileListBox;
+class FaceWindow;
 class MenuStyle;
 class MenuStylePreview;
-}  // namespace langyu::clock
+struct PanelState;
 
-class Form1 : public QWidget, public FaceHost {
+class Form1 : public QWidget {
  public:
   explicit Form1(langyu::clock::HostServices services);
   ~Form1() override;
@@ -79,11 +81,11 @@ class Form1 : public QWidget, public FaceHost {
   void Timer3Timer();
   void showPanel();  // "时钟设置"
 
-  // FaceHost
-  void popUpMenu(const QPoint& globalPosition) override;
-  void runDoubleClickAction(int index) override;
-  void setAutoTransparencyTimerRunning(bool running) override;
-  void setStayOnTopTicked(bool ticked) override;
+  // What the faces ask through faceHost_.
+  void popUpMenu(const QPoint& globalPosition);
+  void runDoubleClickAction(int index);
+  void setAutoTransparencyTimerRunning(bool running);
+  void setStayOnTopTicked(bool ticked);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -110,9 +112,9 @@ class Form1 : public QWidget, public FaceHost {
   void hidePanel();
   void setUpTrayIcon();
   void exitProgram();
-  QString setting(const QString& key);
-  QString skinSetting(int n, const QString& key, int size = 20);
-  void writeSetting(const QString& key, const QString& value);
+  // A key of save.ini, read with its capacity or written at once.
+  QString read(const langyu::clock::saveini::Key& key);
+  void write(const langyu::clock::saveini::Key& key, const QString& value);
 
   // Form1Effects.cpp
   void HScroll1Change(int n, int value);
@@ -145,7 +147,7 @@ class Form1 : public QWidget, public FaceHost {
   void drawRandomSkins();
   void menuRandomSkinsClick();
   void colourBoxClick(int n, int hand);
-  void loadColourBoxes();
+  void loadColourBoxes(const PanelState& stored);
 
   // Form1Commands.cpp
   void connectMenuCommands();
@@ -161,6 +163,7 @@ class Form1 : public QWidget, public FaceHost {
   void showLaunchFailure(const QString& error);
 
   langyu::clock::HostServices services_;
+  FaceHost faceHost_;
   CIniFile ini_;
   std::array<std::unique_ptr<FaceWindow>, 3> faces_;
   std::unique_ptr<langyu::clock::ClockMenu> menu_;
@@ -216,3 +219,5 @@ class Form1 : public QWidget, public FaceHost {
   langyu::clock::MenuStylePreview* menuPreview_;
   QComboBox* Combo2_;
 };
+
+}  // namespace langyu::clock

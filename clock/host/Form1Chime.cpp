@@ -12,7 +12,7 @@
 using namespace langyu::clock;
 
 void Form1::Check5Click(bool ticked) {
-  writeSetting(QStringLiteral("soundValue"), ticked ? "1" : "0");
+  write(saveini::kSoundValue, ticked ? "1" : "0");
   if (ticked) {
     timer1_->start();
   } else {
@@ -20,13 +20,13 @@ void Form1::Check5Click(bool ticked) {
   }
 }
 
-void Form1::Option1Click() { writeSetting(QStringLiteral("soundSex"), QStringLiteral("1")); }
+void Form1::Option1Click() { write(saveini::kSoundSex, QStringLiteral("1")); }
 
-void Form1::Option2Click() { writeSetting(QStringLiteral("soundSex"), QStringLiteral("2")); }
+void Form1::Option2Click() { write(saveini::kSoundSex, QStringLiteral("2")); }
 
 void Form1::Option3Click() {
-  if (ini_.ReadString(QStringLiteral("Settings"), QStringLiteral("soundFile"), 200).isEmpty()) Command2Click();
-  writeSetting(QStringLiteral("soundSex"), QStringLiteral("3"));
+  if (read(saveini::kSoundFile).isEmpty()) Command2Click();
+  write(saveini::kSoundSex, QStringLiteral("3"));
 }
 
 void Form1::Command2Click() {
@@ -34,7 +34,7 @@ void Form1::Command2Click() {
   switch (answer.choice) {
     case PanelDialogs::FileChoice::Chosen:
       Text1_->setText(answer.path);
-      writeSetting(QStringLiteral("soundFile"), answer.path);
+      write(saveini::kSoundFile, answer.path);
       break;
     case PanelDialogs::FileChoice::Cancelled:
       Text1_->setText(QStringLiteral("放弃操作"));
@@ -75,7 +75,7 @@ void Form1::speakNow(int style) { services_.talkingClock->speakNow(style); }
 void Form1::Timer1Timer() {
   if (!chime_.tick(services_.time->now())) return;
   // Every failure of a chime is ignored; the next hour tries again.
-  switch (chimeKind(setting(QStringLiteral("soundSex")))) {
+  switch (chimeKind(read(saveini::kSoundSex))) {
     case ChimeKind::MaleVoice: speakNow(0); break;
     case ChimeKind::FemaleVoice: speakNow(1); break;
     case ChimeKind::SoundFile: services_.mediaPlayer->play(Text1_->text()); break;

@@ -20,37 +20,37 @@
 using namespace langyu::clock;
 
 void Form1::connectMenuCommands() {
-  const auto on = [this](const char* controlName, auto handler) {
-    connect(menu_->action(QString::fromUtf8(controlName)), &QAction::triggered, this, handler);
+  const auto on = [this](MenuItem item, auto handler) {
+    connect(menu_->action(item), &QAction::triggered, this, handler);
   };
-  on("menu总在前", [this] { menuStayOnTopClick(); });
-  on("menu鼠标穿透", [this] { menuClickThroughClick(); });
-  on("menu最小化", [this] { menuMinimizeClick(); });
-  on("menu随机介面", [this] { menuRandomSkinsClick(); });
-  on("menu时钟设置", [this] { showPanel(); });
-  on("menu小闹钟", [this] { run(Launch::L1); });
-  on("menu时间设置", [this] { run(Launch::L2); });
-  on("menu靓女报时", [this] { speakNow(1); });
-  on("menu靓仔报时", [this] { speakNow(0); });
-  on("menu屏幕保护", [this] { services_.desktop->startScreenSaver(); });
-  on("menu锁定电脑", [this] { run(Launch::L3); });
-  on("menu关闭系统", [this] { run(Launch::L4); });
+  on(MenuItem::StayOnTop, [this] { menuStayOnTopClick(); });
+  on(MenuItem::ClickThrough, [this] { menuClickThroughClick(); });
+  on(MenuItem::Minimize, [this] { menuMinimizeClick(); });
+  on(MenuItem::RandomSkins, [this] { menuRandomSkinsClick(); });
+  on(MenuItem::ClockSettings, [this] { showPanel(); });
+  on(MenuItem::Alarm, [this] { run(Launch::L1); });
+  on(MenuItem::TimeSettings, [this] { run(Launch::L2); });
+  on(MenuItem::FemaleVoice, [this] { speakNow(1); });
+  on(MenuItem::MaleVoice, [this] { speakNow(0); });
+  on(MenuItem::ScreenSaver, [this] { services_.desktop->startScreenSaver(); });
+  on(MenuItem::LockComputer, [this] { run(Launch::L3); });
+  on(MenuItem::ShutDown, [this] { run(Launch::L4); });
   // The door commands fail silently on a machine without a CD drive.
-  on("menu弹出", [this] { services_.desktop->openCdDoor(); });
-  on("menu关闭", [this] { services_.desktop->closeCdDoor(); });
-  on("menu动态桌面", [this] { run(Launch::L5); });
-  on("menu动态墙纸", [this] { run(Launch::L6); });
-  on("menu系统墙纸设置", [this] { run(Launch::L7); });
-  on("menu男生版", [this] { run(Launch::L8); });
-  on("menu女生版", [this] { run(Launch::L9); });
-  on("menu屏保选择设置", [this] { run(Launch::L10); });
-  on("menu网络对时", [this] { run(Launch::L11); });
-  on("menu抓图", [this] { run(Launch::L12); });
-  on("menu帮助", [this] { openHelpPage(); });
-  on("menu访问主页", [this] { openAddress(WebAddress::HomePage); });
-  on("menu错误报告", [this] { openAddress(WebAddress::Feedback); });
-  on("menu意见或建议", [this] { openAddress(WebAddress::Feedback); });
-  on("menu退出", [this] { exitProgram(); });
+  on(MenuItem::CdOpen, [this] { services_.desktop->openCdDoor(); });
+  on(MenuItem::CdClose, [this] { services_.desktop->closeCdDoor(); });
+  on(MenuItem::LiveDesktop, [this] { run(Launch::L5); });
+  on(MenuItem::LiveWallpaper, [this] { run(Launch::L6); });
+  on(MenuItem::SystemWallpaper, [this] { run(Launch::L7); });
+  on(MenuItem::MessageSaverMale, [this] { run(Launch::L8); });
+  on(MenuItem::MessageSaverFemale, [this] { run(Launch::L9); });
+  on(MenuItem::ScreenSaverChoice, [this] { run(Launch::L10); });
+  on(MenuItem::TimeSync, [this] { run(Launch::L11); });
+  on(MenuItem::ScreenGrab, [this] { run(Launch::L12); });
+  on(MenuItem::Help, [this] { openHelpPage(); });
+  on(MenuItem::HomePage, [this] { openAddress(WebAddress::HomePage); });
+  on(MenuItem::ErrorReport, [this] { openAddress(WebAddress::Feedback); });
+  on(MenuItem::Suggestion, [this] { openAddress(WebAddress::Feedback); });
+  on(MenuItem::Exit, [this] { exitProgram(); });
   // The stopwatch, calendar, world time, timetable, song player, weather and
   // About windows and the Lumora command are connected when those windows exist.
 }
@@ -104,7 +104,7 @@ void Form1::runDoubleClickAction(int index) {
 }
 
 void Form1::Check7Click(bool ticked) {
-  writeSetting(QStringLiteral("tray"), ticked ? "1" : "0");
+  write(saveini::kTray, ticked ? "1" : "0");
   if (ticked) {
     timer3_->start();
   } else {
@@ -115,7 +115,7 @@ void Form1::Check7Click(bool ticked) {
 
 void Form1::Combo1Click(int index) {
   if (index < 0) return;
-  writeSetting(QStringLiteral("menustyle"), QString::number(index));
+  write(saveini::kMenuStyle, QString::number(index));
   applyMenuStyle(index);
 }
 
@@ -127,5 +127,5 @@ void Form1::applyMenuStyle(int index) {
 
 void Form1::Combo2Click(int index) {
   if (index < 0) return;
-  writeSetting(QStringLiteral("DblClick"), QString::number(index));
+  write(saveini::kDblClick, QString::number(index));
 }

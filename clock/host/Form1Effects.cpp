@@ -31,33 +31,33 @@ void Form1::Check4Click(int n, Qt::CheckState state) {
   if (state == Qt::PartiallyChecked) return;
   Check4_[n]->setTristate(false);
   if (state == Qt::Checked) {
-    ini_.WriteString(QStringLiteral("Skin%1").arg(n), QStringLiteral("peak"), QStringLiteral("1"));
+    write(saveini::face(n).peak, QStringLiteral("1"));
     showFace(n);
   } else {
-    ini_.WriteString(QStringLiteral("Skin%1").arg(n), QStringLiteral("peak"), QStringLiteral("0"));
+    write(saveini::face(n).peak, QStringLiteral("0"));
     closeFace(n);
   }
 }
 
 void Form1::HScroll1Change(int n, int value) {
   Label1_[n]->setText(QString::number(value));
-  ini_.WriteString(QStringLiteral("Skin%1").arg(n), QStringLiteral("Alpha"), QString::number(value));
+  write(saveini::face(n).Alpha, QString::number(value));
   if (FaceWindow* f = face(n)) f->setAlpha(value);
 }
 
 void Form1::Check2Click(bool ticked) {
-  writeSetting(QStringLiteral("autoAlphaValue"), ticked ? QStringLiteral("1") : QStringLiteral("0"));
+  write(saveini::kAutoAlphaValue, ticked ? QStringLiteral("1") : QStringLiteral("0"));
   setAutoTransparencyTimerRunning(ticked);
 }
 
 void Form1::HScroll2Change(int value) {
   Label4_->setText(QString::number(value));
-  writeSetting(QStringLiteral("autoAlpha"), QString::number(value));
+  write(saveini::kAutoAlpha, QString::number(value));
 }
 
 void Form1::Command3Click() {
   Text_autoAlphaTimer_->setText(QStringLiteral("5000"));
-  writeSetting(QStringLiteral("autoAlphaTimer"), QStringLiteral("5000"));
+  write(saveini::kAutoAlphaTimer, QStringLiteral("5000"));
 }
 
 void Form1::Command4Click() {
@@ -67,14 +67,14 @@ void Form1::Command4Click() {
                                    QStringLiteral("朗屿时钟"));
     return;
   }
-  writeSetting(QStringLiteral("autoAlphaTimer"), *period);
+  write(saveini::kAutoAlphaTimer, *period);
 }
 
 void Form1::applyTimer2Period() { timer2_->setInterval(autoAlphaTimerPeriod(Text_autoAlphaTimer_->text())); }
 
 void Form1::Timer2Timer() {
   // Every face falls back to the resting opacity, hidden ones too.
-  if (const auto alpha = storedNumberIn(setting(QStringLiteral("autoAlpha")), 1, 255)) {
+  if (const auto alpha = storedNumberIn(read(saveini::kAutoAlpha), 1, 255)) {
     for (auto& f : faces_) {
       if (f) f->setAlpha(*alpha);
     }
@@ -82,10 +82,10 @@ void Form1::Timer2Timer() {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 }
 
-void Form1::Check3Click(bool ticked) { writeSetting(QStringLiteral("minimize"), ticked ? "1" : "0"); }
+void Form1::Check3Click(bool ticked) { write(saveini::kMinimize, ticked ? "1" : "0"); }
 
 void Form1::Check1Click(bool ticked) {
-  writeSetting(QStringLiteral("auto"), ticked ? "1" : "0");
+  write(saveini::kAuto, ticked ? "1" : "0");
   if (!services_.autostart) return;
   // A registry value that may not be written is ignored, as on Windows; the
   // autostart entry is what starts the program here.
@@ -100,18 +100,18 @@ void Form1::Check1Click(bool ticked) {
 }
 
 void Form1::menuStayOnTopClick() {
-  const bool ticked = menu_->action(QStringLiteral("menu总在前"))->isChecked();
+  const bool ticked = menu_->action(MenuItem::StayOnTop)->isChecked();
   for (int n = 1; n <= 3; ++n) {
     if (FaceWindow* f = face(n)) f->setStayOnTop(ticked);
-    writeSetting(QStringLiteral("front"), ticked ? "1" : "0");
+    write(saveini::kFront, ticked ? "1" : "0");
   }
 }
 
 void Form1::menuClickThroughClick() {
-  const bool ticked = menu_->action(QStringLiteral("menu鼠标穿透"))->isChecked();
+  const bool ticked = menu_->action(MenuItem::ClickThrough)->isChecked();
   for (int n = 1; n <= 3; ++n) {
     if (FaceWindow* f = face(n)) f->setMouseInputEnabled(!ticked);
-    writeSetting(QStringLiteral("Enabled"), ticked ? "0" : "1");
+    write(saveini::kEnabled, ticked ? "0" : "1");
   }
 }
 

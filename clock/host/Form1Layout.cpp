@@ -18,13 +18,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "ClockMenu.h"
+#include "ColorRef.h"
 #include "ColourBox.h"
 #include "FileListBox.h"
 #include "Form1.h"
 #include "MenuStylePreview.h"
+#include "SaveIni.h"
 
-using langyu::clock::MenuStylePreview;
+using namespace langyu::clock;
 
 namespace {
 
@@ -43,10 +47,6 @@ QGroupBox* frame(const QString& caption, QWidget* parent) {
   auto* box = new QGroupBox(caption, parent);
   return box;
 }
-
-// The colours the hands have before a face reads its own: second violet,
-// minute blue, hour red.
-const QColor kHandColoursBeforeLoad[3] = {QColor(0xFF, 0x80, 0xFF), QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0x00, 0x00)};
 
 }  // namespace
 
@@ -175,7 +175,7 @@ QWidget* Form1::createFacePage(int n) {
     static const char16_t* const kCaptions[3] = {u"秒针颜色", u"分针颜色", u"时针颜色"};
     auto& boxes = n == 1 ? Picture1_ : Picture2_;
     for (int i = 0; i < 3; ++i) {
-      boxes[i] = named(new ColourBox(kHandColoursBeforeLoad[i], colours),
+      boxes[i] = named(new ColourBox(colourFromColorRef(saveini::kHandColoursBeforeLoad[i]), colours),
                        indexed(n == 1 ? "Picture1" : "Picture2", i));
       coloursLayout->addWidget(new QLabel(QString::fromUtf16(kCaptions[i]), colours), i, 0);
       coloursLayout->addWidget(boxes[i], i, 1);
@@ -293,12 +293,15 @@ QWidget* Form1::createMenuStylePage() {
   Combo1_ = named(new QComboBox(styles), QStringLiteral("Combo1"));
   Combo1_->setMinimumWidth(140);
   std::vector<MenuStylePreview::Item> sample;
-  for (const char* name : {"menu时钟设置", "menu小闹钟", "menu语音报时", "-", "menu退出"}) {
-    if (QLatin1String(name) == QLatin1String("-")) {
+  // A few items of the menu itself, with a separator (no item) before the last.
+  const std::optional<MenuItem> shown[] = {MenuItem::ClockSettings, MenuItem::Alarm, MenuItem::VoiceMenu, std::nullopt,
+                                           MenuItem::Exit};
+  for (const std::optional<MenuItem>& item : shown) {
+    if (!item) {
       sample.push_back({QStringLiteral("-"), {}, false});
       continue;
     }
-    const QAction* action = menu_->action(QString::fromUtf8(name));
+    const QAction* action = menu_->action(*item);
     sample.push_back({action->text(), action->icon(), action->menu() != nullptr});
   }
   menuPreview_ = new MenuStylePreview(std::move(sample), styles);

@@ -11,6 +11,7 @@
 #include "FaceWindow.h"
 #include "FileListBox.h"
 #include "Form1.h"
+#include "PanelState.h"
 #include "StoredValue.h"
 
 using namespace langyu::clock;
@@ -21,10 +22,10 @@ void Form1::File1Click(int n, int index) {
   const QString name = item->text();
   Label2_[n]->setText(name);
   if (n == 4) {
-    ini_.WriteString(QStringLiteral("Skin3"), QStringLiteral("font"), name);
+    write(saveini::face(3).font, name);
     reloadFace(3);
   } else {
-    ini_.WriteString(QStringLiteral("Skin%1").arg(n), QStringLiteral("SkinName"), name);
+    write(saveini::face(n).SkinName, name);
     reloadFace(n);
   }
 }
@@ -41,16 +42,15 @@ void Form1::drawRandomSkins() {
 void Form1::Command9Click() { drawRandomSkins(); }
 
 void Form1::menuRandomSkinsClick() {
-  const bool ticked = menu_->action(QStringLiteral("menu随机介面"))->isChecked();
-  writeSetting(QStringLiteral("Rnd"), ticked ? "0" : "1");
+  const bool ticked = menu_->action(MenuItem::RandomSkins)->isChecked();
+  write(saveini::kRnd, ticked ? "0" : "1");
 }
 
-void Form1::loadColourBoxes() {
+void Form1::loadColourBoxes(const PanelState& stored) {
   for (int n = 1; n <= 2; ++n) {
     auto& boxes = n == 1 ? Picture1_ : Picture2_;
     for (int i = 0; i < 3; ++i) {
-      const QString stored = skinSetting(n, QStringLiteral("fingerColor%1").arg(i + 1));
-      if (const auto colour = storedColour(stored)) boxes[i]->setColour(*colour);
+      if (const auto& colour = stored.faces[n - 1].handColours[i]) boxes[i]->setColour(*colour);
     }
   }
 }
@@ -61,6 +61,6 @@ void Form1::colourBoxClick(int n, int hand) {
   if (!chosen) return;  // cancelled: the hand keeps its colour
   box->setColour(*chosen);
   const quint32 value = colorRefFromColour(*chosen);
-  ini_.WriteString(QStringLiteral("Skin%1").arg(n), QStringLiteral("fingerColor%1").arg(hand + 1), QString::number(value));
+  write(saveini::face(n).fingerColor[hand], QString::number(value));
   if (FaceWindow* f = face(n)) f->setHandColour(hand, value);
 }

@@ -9,9 +9,6 @@
 #include <memory>
 #include <optional>
 
-class FaceHost;
-class FaceWindow;
-
 namespace langyu::platform {
 class AudioPlayer;
 class DesktopCommands;
@@ -20,6 +17,11 @@ class Launcher;
 class SessionAutostart;
 class TimeSource;
 }  // namespace langyu::platform
+
+namespace langyu::clock {
+struct FaceHost;
+class FaceWindow;
+}  // namespace langyu::clock
 
 namespace langyu::clock {
 

@@ -22,6 +22,7 @@
 
 namespace {
 using namespace langyu;
+using namespace langyu::clock;
 }  // namespace
 
 int main(int argc, char** argv) {

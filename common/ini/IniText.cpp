@@ -1,24 +1,21 @@
 #include "IniText.h"
 
 #include "text/CaseFold.h"
+#include "text/Trim.h"
 
 namespace langyu::ini {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
+using text::trim;
 
 // "[ name ]" -> "name"; the name runs to the last "]" of the line, or its end.
 std::string_view sectionName(std::string_view header) {
   header.remove_prefix(1);
   const auto close = header.rfind(']');
   if (close != std::string_view::npos) header = header.substr(0, close);
-  return trimBlanks(header);
+  return trim(header);
 }
 
 std::string_view unquote(std::string_view value) {
@@ -28,7 +25,7 @@ std::string_view unquote(std::string_view value) {
   return value;
 }
 
-bool sameName(std::string_view a, std::string_view b) { return text::equalsIgnoreCaseCp936(trimBlanks(a), trimBlanks(b)); }
+bool sameName(std::string_view a, std::string_view b) { return text::equalsIgnoreCaseCp936(trim(a), trim(b)); }
 
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -38,7 +35,7 @@ bool isWritableEntry(std::string_view section, std::string_view key, std::string
   if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value)) return false;
   if (section.find(']') != std::string_view::npos) return false;
   if (key.find('=') != std::string_view::npos) return false;
-  return trimBlanks(key).substr(0, 1) != "[";
+  return trim(key).substr(0, 1) != "[";
 }
 
 IniText::Line IniText::lineAt(std::size_t pos) const {
@@ -57,7 +54,7 @@ IniText::Location IniText::locate(std::string_view section, std::string_view key
   for (std::size_t pos = 0; pos < bytes_.size();) {
     const Line line = lineAt(pos);
     const std::string_view raw(bytes_.data() + line.begin, line.end - line.begin);
-    const std::string_view text = trimBlanks(raw);
+    const std::string_view text = trim(raw);
     if (!text.empty() && text.front() == '[') {
       if (inSection) break;  // later sections of the same name are never used
       if (sameName(sectionName(text), section)) {
@@ -85,7 +82,7 @@ std::optional<std::string_view> IniText::find(std::string_view section, std::str
   const Location loc = locate(section, key);
   if (!loc.keyLine) return std::nullopt;
   const std::string_view value(bytes_.data() + loc.equalsSign + 1, loc.keyLine->end - loc.equalsSign - 1);
-  return unquote(trimBlanks(value));
+  return unquote(trim(value));
 }
 
 std::string_view IniText::newline() const {

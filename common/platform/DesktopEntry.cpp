@@ -1,9 +1,6 @@
 #include "platform/DesktopEntry.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include "files/UserFolders.h"
 
 namespace langyu::platform {
 
@@ -52,14 +49,7 @@ std::optional<std::string> autostartEntry(std::string_view displayName, std::str
 }
 
 std::string autostartFolder() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return std::string(config) + "/autostart";
-  const char* home = std::getenv("HOME");
-  std::string homeFolder = home && *home ? home : "";
-  if (homeFolder.empty()) {
-    if (const passwd* entry = ::getpwuid(::getuid())) homeFolder = entry->pw_dir ? entry->pw_dir : "";
-  }
-  return homeFolder + "/.config/autostart";
+  return files::userConfigFolder() + "/autostart";
 }
 
 }  // namespace langyu::platform

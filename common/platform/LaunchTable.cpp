@@ -1,16 +1,13 @@
 #include "platform/LaunchTable.h"
 
 #include "files/FileAccess.h"
+#include "text/Trim.h"
 
 namespace langyu::platform {
 namespace {
 
-std::string_view trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
+// Lines of the table lose spaces, tabs and line ends at either end.
+std::string_view trim(std::string_view s) { return text::trim(s, text::kLineBlanks); }
 
 // The comparison form of a command line: trimmed, one kind of slash, ASCII
 // letters in lower case (Windows command lines ignore case).

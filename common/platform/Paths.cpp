@@ -1,6 +1,5 @@
 #include "platform/Paths.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#include "files/UserFolders.h"
 
 namespace langyu::platform {
 namespace {
@@ -18,13 +19,6 @@ std::string environment(const char* name) {
 }
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
-
-std::string homeFolder() {
-  std::string home = environment("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* entry = ::getpwuid(::getuid())) return entry->pw_dir ? entry->pw_dir : "";
-  return "/";
-}
 
 std::string withoutTrailingSlash(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -61,9 +55,7 @@ std::string programFolder() {
 
 std::string windowsFolder(const TestSwitches& switches) {
   if (switches.systemDir) return withoutTrailingSlash(*switches.systemDir);
-  std::string data = environment("XDG_DATA_HOME");
-  if (!isAbsolute(data)) data = homeFolder() + "/.local/share";
-  const std::string folder = withoutTrailingSlash(data) + "/langyu/system";
+  const std::string folder = withoutTrailingSlash(files::userDataFolder()) + "/langyu/system";
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   return folder;

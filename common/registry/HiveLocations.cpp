@@ -1,10 +1,6 @@
 #include "HiveLocations.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
+#include "files/UserFolders.h"
 #include "switches/TestSwitches.h"
 
 namespace langyu::registry {
@@ -13,24 +9,6 @@ namespace {
 constexpr const char* kMachineFolder = "/etc/langyu";
 
 std::string fileName(Hive hive) { return std::string(rootName(hive)) + ".reg"; }
-
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-std::string homeFolder() {
-  std::string home = environment("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* entry = ::getpwuid(::getuid())) return entry->pw_dir ? entry->pw_dir : "";
-  return "";
-}
-
-std::string userConfigFolder() {
-  const std::string xdg = environment("XDG_CONFIG_HOME");
-  if (!xdg.empty() && xdg.front() == '/') return xdg;  // relative values are invalid and ignored
-  return homeFolder() + "/.config";
-}
 
 }  // namespace
 
@@ -44,7 +22,7 @@ HiveLocations HiveLocations::inFolder(const std::string& folder) {
 
 HiveLocations HiveLocations::fromEnvironment() {
   if (const auto folder = TestSwitches::fromEnvironment().registryDir) return inFolder(*folder);
-  return {userConfigFolder() + "/langyu/" + fileName(Hive::CurrentUser),
+  return {files::userConfigFolder() + "/langyu/" + fileName(Hive::CurrentUser),
           std::string(kMachineFolder) + "/" + fileName(Hive::LocalMachine)};
 }
 

@@ -6,6 +6,7 @@
 #include "text/Cp936.h"
 #include "KeyPath.h"
 #include "text/CaseFold.h"
+#include "text/Trim.h"
 
 namespace langyu::registry {
 namespace {
@@ -15,19 +16,9 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 using Lines = std::vector<std::string_view>;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimLeft(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  return s;
-}
-
-std::string_view trimRight(std::string_view s) {
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-std::string_view trim(std::string_view s) { return trimRight(trimLeft(s)); }
+using text::trim;
+using text::trimLeft;
+using text::trimRight;
 
 bool equalsAscii(std::string_view a, std::string_view b) { return text::equalsIgnoreCaseUtf8(a, b); }
 

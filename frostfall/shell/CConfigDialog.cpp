@@ -1,5 +1,7 @@
 #include "shell/CConfigDialog.h"
 
+#include "pixels/ColorRef.h"
+
 #include <algorithm>
 
 #include <QColorDialog>
@@ -70,12 +72,10 @@ std::optional<QRect> screenRectOf(WId window) {
 }  // namespace
 
 std::optional<std::uint32_t> pickColourWithDialog(std::uint32_t current, QWidget* parent) {
-  const QColor initial(static_cast<int>(current & 0xFF), static_cast<int>((current >> 8) & 0xFF),
-                       static_cast<int>((current >> 16) & 0xFF));
+  const QColor initial(pixels::colorRefRed(current), pixels::colorRefGreen(current), pixels::colorRefBlue(current));
   const QColor chosen = QColorDialog::getColor(initial, parent);
   if (!chosen.isValid()) return std::nullopt;
-  return static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8 |
-         static_cast<std::uint32_t>(chosen.blue()) << 16;
+  return pixels::colorRef(chosen.red(), chosen.green(), chosen.blue());
 }
 
 CConfigDialog::CConfigDialog(const SettingsStore& store, QString bannerPath, ColourChooser chooser, QWidget* parent)
@@ -167,11 +167,9 @@ void CConfigDialog::showEvent(QShowEvent* event) {
 }
 
 void CConfigDialog::fillEdits() {
-  const std::pair<int, int> values[] = {{1000, settings_.flakes},       {1001, settings_.largestFlake},
-                                        {1003, settings_.windStrength}, {1008, settings_.widthPercent},
-                                        {1009, settings_.heightPercent}, {1010, settings_.crystals},
-                                        {1011, settings_.growth},       {1012, settings_.restartMinutes}};
-  for (const auto& [id, value] : values) edit(id)->setText(QString::number(value));
+  for (const FrostOption& option : frostOptions()) {
+    if (option.dialogEdit) edit(option.dialogEdit)->setText(QString::number(settings_.*option.field));
+  }
 }
 
 void CConfigDialog::changeColourClicked() {
@@ -180,14 +178,9 @@ void CConfigDialog::changeColourClicked() {
 
 void CConfigDialog::okClicked() {
   const auto number = [this](int id) { return readDialogNumber(edit(id)->text().toStdString()); };
-  settings_.flakes = number(1000);
-  settings_.largestFlake = number(1001);
-  settings_.windStrength = number(1003);
-  settings_.widthPercent = number(1008);
-  settings_.heightPercent = number(1009);
-  settings_.crystals = number(1010);
-  settings_.growth = number(1011);
-  settings_.restartMinutes = number(1012);
+  for (const FrostOption& option : frostOptions()) {
+    if (option.dialogEdit) settings_.*option.field = number(option.dialogEdit);
+  }
   store_.save(settings_);
   accept();
 }

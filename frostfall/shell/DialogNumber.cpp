@@ -1,15 +1,10 @@
 #include "shell/DialogNumber.h"
 
+#include "text/Trim.h"
+
 namespace langyu::frostfall {
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
-
 std::int32_t readDialogNumber(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  text = text::trim(text);
   if (text.empty()) return 0;
   std::uint64_t value = 0;
   for (const char c : text) {

@@ -1,11 +1,11 @@
 #include "shell/SettingsStore.h"
 
-#include <climits>
 #include <cstdint>
 #include <string>
 
 #include "registry/RegistryKey.h"
 #include "text/Cp936.h"
+#include "text/WholeNumber.h"
 
 namespace langyu::frostfall {
 namespace {
@@ -35,59 +35,31 @@ std::optional<std::string> rawText(const RegistryKey& key, std::string_view name
 
 void readInto(const RegistryKey& key, std::string_view name, int& setting) {
   if (const auto text = rawText(key, name)) {
-    if (const auto number = leadingInteger(*text)) setting = *number;
+    if (const auto number = text::leadingNumber(*text)) setting = *number;
   }
 }
 
 }  // namespace
 
-std::optional<int> leadingInteger(std::string_view text) {
-  std::size_t pos = 0;
-  while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return std::nullopt;
-  long long value = 0;
-  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-    value = value * 10 + (text[pos] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  return static_cast<int>(value);
-}
 
 SettingsStore::SettingsStore() : locations_(registry::HiveLocations::fromEnvironment()) {}
 
 SettingsStore::SettingsStore(registry::HiveLocations locations) : locations_(std::move(locations)) {}
 
 void SettingsStore::load(FrostSettings& s) const {
+  const FrostSettings defaults;
   RegistryKey key(locations_);
   if (!key.open(Hive::CurrentUser, kSettingsKey, OpenMode::OpenExisting, Access::Read)) {
-    const FrostSettings defaults;
-    s.flakes = defaults.flakes;
-    s.largestFlake = defaults.largestFlake;
-    s.windStrength = defaults.windStrength;
-    s.setColour(defaults.colour());
-    s.widthPercent = defaults.widthPercent;
-    s.heightPercent = defaults.heightPercent;
+    for (const FrostOption& option : frostOptions()) {
+      if (option.resetWithoutKey) s.*option.field = defaults.*option.field;
+    }
     s.clamp();
     return;
   }
-  readInto(key, "FLOCKEN", s.flakes);
-  readInto(key, "GROESSE", s.largestFlake);
-  readInto(key, "WINDSTAERKE", s.windStrength);
-  readInto(key, "R", s.red);
-  readInto(key, "G", s.green);
-  readInto(key, "B", s.blue);
-  readInto(key, "FENSTERBREITE", s.widthPercent);
-  readInto(key, "FENSTERHOEHE", s.heightPercent);
-  readInto(key, "KRISTALLE", s.crystals);
-  readInto(key, "WACHSTUM", s.growth);
-  readInto(key, "NEUSTART", s.restartMinutes);
-  if (s.crystals == 0) s.crystals = 10;
-  if (s.growth == 0) s.growth = 10;
-  if (s.restartMinutes == 0) s.restartMinutes = 60;
+  for (const FrostOption& option : frostOptions()) readInto(key, option.name, s.*option.field);
+  for (const FrostOption& option : frostOptions()) {
+    if (option.zeroMeansDefault && s.*option.field == 0) s.*option.field = defaults.*option.field;
+  }
   key.close();
   s.clamp();
 }
@@ -98,12 +70,9 @@ bool SettingsStore::save(const FrostSettings& settings) const {
   RegistryKey key(locations_);
   if (!key.open(Hive::CurrentUser, kSettingsKey, OpenMode::CreateIfMissing, Access::ReadWrite)) return false;
   bool written = true;
-  const std::pair<const char*, int> values[] = {
-      {"FLOCKEN", s.flakes},          {"GROESSE", s.largestFlake},      {"WINDSTAERKE", s.windStrength},
-      {"R", s.red},                   {"G", s.green},                   {"B", s.blue},
-      {"FENSTERBREITE", s.widthPercent}, {"FENSTERHOEHE", s.heightPercent}, {"WACHSTUM", s.growth},
-      {"KRISTALLE", s.crystals},      {"NEUSTART", s.restartMinutes}};
-  for (const auto& [name, value] : values) written = key.writeString(name, std::to_string(value)) && written;
+  for (const FrostOption& option : frostOptions()) {
+    written = key.writeString(option.name, std::to_string(s.*option.field)) && written;
+  }
   key.close();
   return written;
 }

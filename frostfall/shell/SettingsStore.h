@@ -3,19 +3,20 @@
 // "SOFTWARE\Kelvar\Frostfall", one string value per setting holding a
 // decimal integer.
 //
+// The options, their names, defaults and ranges are those of frostOptions().
+//
 // load(): when the key cannot be opened, flakes, largest size, wind, colour
 // and the two window percentages go back to their defaults (crystals, growth
 // and restart keep what they hold); otherwise each value that exists and
 // begins with a number (blanks, a sign, digits up to the first other
 // character) replaces its setting, and then 0 crystals, 0 growth and a 0
-// restart period become 10, 10 and 60. The type a value is stored with is
+// restart period become their defaults (10, 10 and 60). The type a value is stored with is
 // not looked at: a double word is read by its bytes, as text. Values read
 // from a 40-byte buffer, so a text of 40 bytes or more counts as missing.
 // Either way everything is clamped last.
 //
-// save(): clamps, then writes FLOCKEN, GROESSE, WINDSTAERKE, R, G, B,
-// FENSTERBREITE, FENSTERHOEHE, WACHSTUM, KRISTALLE, NEUSTART in this order,
-// creating the key when needed. Failures are not reported to the user; the
+// save(): clamps, then writes every option in the table's order, creating
+// the key when needed. Failures are not reported to the user; the
 // result tells the caller.
 
 #include <optional>
@@ -40,10 +41,5 @@ class SettingsStore {
  private:
   registry::HiveLocations locations_;
 };
-
-// The number a stored text begins with: blanks, an optional sign, at least
-// one digit; saturated at the 32-bit limits. Nothing when it begins with no
-// number.
-std::optional<int> leadingInteger(std::string_view text);
 
 }  // namespace langyu::frostfall

@@ -1,5 +1,7 @@
 #include "sim/CFrostScene.h"
 
+#include "pixels/ColorRef.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,8 +33,7 @@ CFrostScene::CFrostScene(const FrostSettings& settings, const Raster& desktop, i
   // A negative largest size would give flakes of size 0 or less, which never
   // fall; they are treated as size 1, as a largest size of 0 gives.
   settings_.largestFlake = std::max(settings_.largestFlake, 0);
-  const std::uint32_t bgr = settings_.colour();
-  canvas_.setFlakeColour(0xFF000000u | (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF));
+  canvas_.setFlakeColour(pixels::pixelFromColorRef(settings_.colour()));
 
   pristine_ = placedOnBlack(desktop, canvas_.width(), canvas_.height());
   canvas_.working() = pristine_;

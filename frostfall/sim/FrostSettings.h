@@ -1,40 +1,62 @@
 #pragma once
-// The saver's settings with their defaults and allowed ranges. The store
-// (SettingsStore) reads and writes them; the scene only reads them.
+// The saver's settings. Each option is described once, in frostOptions(): its
+// name in the registry store, its default, its allowed range and the edit of
+// the settings dialog that shows it. The store (SettingsStore) and the dialog
+// go through that table; the scene only reads the values.
 
+#include <climits>
 #include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "pixels/ColorRef.h"
 
 namespace langyu::frostfall {
 
 struct FrostSettings {
-  int flakes = 600;          // FLOCKEN, 2 to 5000
-  int largestFlake = 3;      // GROESSE, at most 100 (no lower bound)
-  int windStrength = 10;     // WINDSTAERKE, 0 to 200
-  int red = 255;             // R, G, B: the flake colour, each its low 8 bits
-  int green = 255;
-  int blue = 255;
-  int widthPercent = 60;     // FENSTERBREITE, 0 to 100
-  int heightPercent = 60;    // FENSTERHOEHE, 0 to 100
-  int crystals = 10;         // KRISTALLE, 0 to 100
-  int growth = 10;           // WACHSTUM, 1 to 100
-  int restartMinutes = 60;   // NEUSTART, 2 to 120
+  FrostSettings();  // every option at its default
+
+  int flakes;          // FLOCKEN
+  int largestFlake;    // GROESSE
+  int windStrength;    // WINDSTAERKE
+  int red;             // R, G, B: the flake colour
+  int green;
+  int blue;
+  int widthPercent;    // FENSTERBREITE
+  int heightPercent;   // FENSTERHOEHE
+  int crystals;        // KRISTALLE
+  int growth;          // WACHSTUM
+  int restartMinutes;  // NEUSTART
 
   // The colour as the platform lays it out: 0x00BBGGRR.
-  std::uint32_t colour() const {
-    return static_cast<std::uint32_t>(red & 0xFF) | static_cast<std::uint32_t>(green & 0xFF) << 8 |
-           static_cast<std::uint32_t>(blue & 0xFF) << 16;
-  }
+  std::uint32_t colour() const { return pixels::colorRef(red, green, blue); }
   void setColour(std::uint32_t bgr) {
-    red = static_cast<int>(bgr & 0xFF);
-    green = static_cast<int>((bgr >> 8) & 0xFF);
-    blue = static_cast<int>((bgr >> 16) & 0xFF);
+    red = pixels::colorRefRed(bgr);
+    green = pixels::colorRefGreen(bgr);
+    blue = pixels::colorRefBlue(bgr);
   }
 
   // Every value into its range; values below a lower bound become that
-  // bound, values above an upper bound that bound.
+  // bound, values above an upper bound that bound; a colour part keeps its
+  // low 8 bits.
   void clamp();
 
   bool operator==(const FrostSettings&) const = default;
 };
+
+struct FrostOption {
+  std::string_view name;  // the value's name in the registry store
+  int FrostSettings::*field;
+  int defaultValue;
+  int low;                 // INT_MIN: no lower bound
+  int high;
+  bool colourPart;         // R, G or B: kept to its low 8 bits instead of clamped
+  bool resetWithoutKey;    // back to the default when the store's key cannot be opened
+  bool zeroMeansDefault;   // a stored 0 counts as the default
+  int dialogEdit;          // the settings dialog's edit for it; 0: none (the colour has a button)
+};
+
+// Every option, in the order the store writes them.
+std::span<const FrostOption> frostOptions();
 
 }  // namespace langyu::frostfall

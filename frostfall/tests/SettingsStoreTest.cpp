@@ -35,9 +35,8 @@ class SettingsStoreTest : public ::testing::Test {
     std::map<std::string, std::string> out;
     RegistryKey key(locations());
     if (!key.open(Hive::CurrentUser, kSettingsKey, OpenMode::OpenExisting, Access::Read)) return out;
-    for (const char* name : {"FLOCKEN", "GROESSE", "WINDSTAERKE", "R", "G", "B", "FENSTERBREITE", "FENSTERHOEHE",
-                             "KRISTALLE", "WACHSTUM", "NEUSTART"}) {
-      if (auto value = key.readString(name)) out[name] = *value;
+    for (const FrostOption& option : frostOptions()) {
+      if (auto value = key.readString(option.name)) out[std::string(option.name)] = *value;
     }
     return out;
   }

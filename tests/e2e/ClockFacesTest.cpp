@@ -21,6 +21,7 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
 
+using langyu::clock::CIniFile;
 using namespace langyu::e2e;
 
 namespace {

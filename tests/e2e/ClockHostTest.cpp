@@ -29,6 +29,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+using langyu::clock::CIniFile;
 using namespace langyu::e2e;
 
 namespace {

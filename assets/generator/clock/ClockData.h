@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "OutputFolder.h"
+#include "SaveIni.h"
 
 namespace langyu::assets::clock {
 
@@ -17,10 +18,10 @@ inline constexpr std::string_view kTrayIconFolder = "Skins/Skin/";
 inline constexpr std::string_view kSoundFolder = "sounds/";
 
 // First choices of the delivered settings (file names inside their folders).
-inline constexpr std::string_view kFirstAnalogSkin = "经典白瓷.bmp";
-inline constexpr std::string_view kFirstCartoonSkin = "小猫咪.bmp";
-inline constexpr std::string_view kFirstDigitalSkin = "蓝色海岛.bmp";
-inline constexpr std::string_view kFirstDigitStrip = "液晶绿.bmp";
+inline constexpr std::string_view kFirstAnalogSkin = langyu::clock::saveini::kDeliveredSkinNames[0];
+inline constexpr std::string_view kFirstCartoonSkin = langyu::clock::saveini::kDeliveredSkinNames[1];
+inline constexpr std::string_view kFirstDigitalSkin = langyu::clock::saveini::kDeliveredSkinNames[2];
+inline constexpr std::string_view kFirstDigitStrip = langyu::clock::saveini::kDeliveredDigitStrip;
 
 void writeAnalogSkins(OutputFolder& out);
 void writeCartoonSkins(OutputFolder& out);

@@ -6,27 +6,27 @@
 
 namespace langyu::faces::testing {
 
+namespace saveini = langyu::clock::saveini;
+
 FaceTestFolder::FaceTestFolder() {
   for (const char* folder : {"Skins/Skin1", "Skins/Skin2", "Skins/Skin3/font"}) QDir(root()).mkpath(folder);
   ini_.SpecifyIni(iniPath());
-  const std::vector<std::pair<QString, QString>> settings = {
-      {"autoAlphaValue", "0"}, {"autoAlpha", "100"}, {"autoAlphaTimer", "5000"},
-      {"Enabled", "1"},        {"DblClick", "0"},    {"front", "0"}};
-  for (const auto& [key, value] : settings) set("Settings", key, value);
-  for (const QString section : {"Skin1", "Skin2", "Skin3"}) {
-    set(section, "SkinName", "dial.bmp");
-    set(section, "Alpha", "255");
-    set(section, "peak", "1");
-    set(section, "Left", "1500");
-    set(section, "Top", "3000");
+  // The delivered file, then the test's own skins, places and hand colours.
+  for (const auto& [key, value] : saveini::deliveredSaveIni()) set(key, QString::fromStdString(value));
+  for (int n = 1; n <= 3; ++n) {
+    const saveini::FaceKeys face = saveini::face(n);
+    set(face.SkinName, n == 3 ? "digital.bmp" : "dial.bmp");
+    set(face.peak, "1");
+    set(face.Left, "1500");
+    set(face.Top, "3000");
   }
-  for (const QString section : {"Skin1", "Skin2"}) {
-    set(section, "fingerColor1", "255");       // red
-    set(section, "fingerColor2", "65280");     // green
-    set(section, "fingerColor3", "16711680");  // blue
+  for (int n = 1; n <= 2; ++n) {
+    const saveini::FaceKeys face = saveini::face(n);
+    set(face.fingerColor[0], "255");       // red
+    set(face.fingerColor[1], "65280");     // green
+    set(face.fingerColor[2], "16711680");  // blue
   }
-  set("Skin3", "SkinName", "digital.bmp");
-  set("Skin3", "font", "digits.bmp");
+  set(saveini::face(3).font, "digits.bmp");
   addSkin(1, "dial.bmp", dialSkin());
   addSkin(2, "dial.bmp", dialSkin());
   addSkin(3, "digital.bmp", digitalSkin());
@@ -36,6 +36,8 @@ FaceTestFolder::FaceTestFolder() {
 void FaceTestFolder::set(const QString& section, const QString& key, const QString& value) {
   ini_.WriteString(section, key, value);
 }
+
+void FaceTestFolder::set(const saveini::Key& key, const QString& value) { saveini::write(ini_, key, value); }
 
 void FaceTestFolder::remove(const QString& section, const QString& key) {
   // No delete in CIniFile: rewrite the file without the line.

@@ -13,10 +13,13 @@
 
 #include "CIniFile.h"
 #include "FaceHost.h"
+#include "SaveIni.h"
 #include "platform/TimeSource.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::faces::testing {
+
+using namespace langyu::clock;  // the face windows and their settings
 
 inline const QColor kKeyColour(88, 88, 88);
 inline const QColor kDialColour(240, 236, 220);
@@ -29,9 +32,10 @@ class FaceTestFolder {
   FaceTestFolder();
 
   QString root() const { return QString::fromStdString(dir_.path().string()); }
-  QString iniPath() const { return root() + "/save.ini"; }
+  QString iniPath() const { return langyu::clock::saveini::pathIn(root()); }
 
   void set(const QString& section, const QString& key, const QString& value);
+  void set(const langyu::clock::saveini::Key& key, const QString& value);
   void remove(const QString& section, const QString& key);
   QString get(const QString& section, const QString& key);
 
@@ -52,12 +56,16 @@ QImage digitalSkin();
 QImage digitStrip(int cellWidth = 16);
 QColor stripColour(int cell);
 
-class FakeHost final : public FaceHost {
- public:
-  void popUpMenu(const QPoint& globalPosition) override { menus.push_back(globalPosition); }
-  void runDoubleClickAction(int index) override { actions.push_back(index); }
-  void setAutoTransparencyTimerRunning(bool running) override { timerRunning = running; }
-  void setStayOnTopTicked(bool ticked) override { stayOnTopTicked = ticked; }
+// Records what the faces ask; not to be copied (the requests point at it).
+struct FakeHost final : FaceHost {
+  FakeHost() {
+    openMenu = [this](const QPoint& globalPosition) { menus.push_back(globalPosition); };
+    runAction = [this](int index) { actions.push_back(index); };
+    runAutoTransparency = [this](bool running) { timerRunning = running; };
+    tickStayOnTop = [this](bool ticked) { stayOnTopTicked = ticked; };
+  }
+  FakeHost(const FakeHost&) = delete;
+  FakeHost& operator=(const FakeHost&) = delete;
 
   std::vector<QPoint> menus;
   std::vector<int> actions;

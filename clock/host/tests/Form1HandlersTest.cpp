@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "FileListBox.h"
 #include "PanelFixture.h"
 
+using namespace langyu::clock;
 using namespace langyu::clock::testing;
 using langyu::clock::PanelDialogs;
 
@@ -477,6 +479,21 @@ TEST(Form1Menu, TreeHasEveryCaptionInItsPlace) {
       "  用户反馈", "    错误报告", "    意见或建议", "  访问主页", "关于(&A)...", "-", "退出"};
   EXPECT_EQ(describe(f.form->menu().menu()), expected);
   EXPECT_FALSE(f.menuItem("menu嵌入桌面")->isEnabled());
+}
+
+TEST(Form1Menu, EveryItemNamedInCodeIsTheItemOfItsOwnControlName) {
+  PanelFixture f;
+  f.start();
+  QSet<QString> names;
+  for (int i = 0; i < langyu::clock::kMenuItemCount; ++i) {
+    QAction* action = f.form->menu().action(static_cast<langyu::clock::MenuItem>(i));
+    ASSERT_NE(action, nullptr) << i;
+    const QString name = action->objectName();
+    EXPECT_TRUE(name.startsWith("menu") && !names.contains(name)) << i << " " << name.toStdString();
+    names.insert(name);
+    EXPECT_EQ(f.menuItem(name), action) << name.toStdString();
+    EXPECT_FALSE(action->isSeparator()) << name.toStdString();
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "FileListBox.h"
 #include "PanelFixture.h"
 
+using namespace langyu::clock;
 using namespace langyu::clock::testing;
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "CIniFile.h"
 #include "ClockMenu.h"
+#include "SaveIni.h"
 #include "platform/LaunchTable.h"
 #include "registry/RegistryKey.h"
 #include "text/Cp936.h"
@@ -34,13 +35,12 @@ FakeFace::~FakeFace() {
 bool FakeFace::load() {
   if (failLoads) return false;
   CIniFile ini;
-  ini.SpecifyIni(programFolder_ + "/save.ini");
-  const QString section = QStringLiteral("Skin%1").arg(n_);
-  alpha_ = ini.ReadString(section, "Alpha", 20).toInt();
-  onTop_ = ini.ReadString("Settings", "front", 20) == "1";
-  mouse_ = ini.ReadString("Settings", "Enabled", 20) == "1";
-  host_.setStayOnTopTicked(onTop_);
-  host_.setAutoTransparencyTimerRunning(ini.ReadString("Settings", "autoAlphaValue", 20) == "1");
+  ini.SpecifyIni(saveini::pathIn(programFolder_));
+  alpha_ = saveini::read(ini, saveini::face(n_).Alpha).toInt();
+  onTop_ = saveini::read(ini, saveini::kFront) == "1";
+  mouse_ = saveini::read(ini, saveini::kEnabled) == "1";
+  host_.tickStayOnTop(onTop_);
+  host_.runAutoTransparency(saveini::read(ini, saveini::kAutoAlphaValue) == "1");
   return true;
 }
 
@@ -62,20 +62,11 @@ platform::LaunchResult RecordingLauncher::open(const std::string& target, platfo
 }
 
 std::vector<SettingEntry> deliveredSettings() {
-  return {
-      {"Settings", "autoAlphaValue", "0"}, {"Settings", "autoAlpha", "100"},  {"Settings", "autoAlphaTimer", "5000"},
-      {"Settings", "soundValue", "1"},     {"Settings", "soundSex", "1"},     {"Settings", "soundFile", ""},
-      {"Settings", "tray", "0"},           {"Settings", "minimize", "0"},     {"Settings", "Enabled", "1"},
-      {"Settings", "menustyle", "0"},      {"Settings", "DblClick", "0"},     {"Settings", "auto", "0"},
-      {"Settings", "Rnd", "1"},            {"Settings", "front", "0"},
-      {"Skin1", "SkinName", "经典白瓷.bmp"}, {"Skin1", "Alpha", "255"},         {"Skin1", "peak", "1"},
-      {"Skin1", "Left", "16665"},          {"Skin1", "Top", "600"},           {"Skin1", "fingerColor1", "2500316"},
-      {"Skin1", "fingerColor2", "4467228"}, {"Skin1", "fingerColor3", "1972244"},
-      {"Skin2", "SkinName", "小猫咪.bmp"},   {"Skin2", "Alpha", "255"},         {"Skin2", "peak", "0"},
-      {"Skin2", "fingerColor1", "5913830"}, {"Skin2", "fingerColor2", "1593494"}, {"Skin2", "fingerColor3", "929888"},
-      {"Skin3", "SkinName", "蓝色海岛.bmp"}, {"Skin3", "Alpha", "255"},         {"Skin3", "peak", "0"},
-      {"Skin3", "font", "液晶绿.bmp"},      {"Mp3", "auto", "0"},
-  };
+  std::vector<SettingEntry> entries;
+  for (const auto& [key, value] : saveini::deliveredSaveIni()) {
+    entries.push_back({key.sectionText(), key.nameText(), QString::fromStdString(value)});
+  }
+  return entries;
 }
 
 PanelFixture::PanelFixture() : programFolder_(QString::fromStdString(dir.file("dist"))) {
@@ -165,18 +156,18 @@ void PanelFixture::start(const std::vector<SettingEntry>& changes) {
 
 QString PanelFixture::read(const QString& section, const QString& key, int size) const {
   CIniFile ini;
-  ini.SpecifyIni(programFolder_ + "/save.ini");
+  ini.SpecifyIni(saveini::pathIn(programFolder_));
   return ini.ReadString(section, key, size);
 }
 
 void PanelFixture::write(const QString& section, const QString& key, const QString& value) const {
   CIniFile ini;
-  ini.SpecifyIni(programFolder_ + "/save.ini");
+  ini.SpecifyIni(saveini::pathIn(programFolder_));
   ini.WriteString(section, key, value);
 }
 
 QAction* PanelFixture::menuItem(const QString& controlName) const {
-  QAction* action = form->menu().action(controlName);
+  QAction* action = form->menu().menu()->findChild<QAction*>(controlName);
   if (!action) throw std::runtime_error("no menu item " + controlName.toStdString());
   return action;
 }

@@ -142,7 +142,8 @@ class RecordingDialogs final : public PanelDialogs {
 // The colour of the test's tray picture N.ico.
 inline QRgb trayPictureColour(int n) { return qRgb(20 * n, 100, 200); }
 
-// save.ini as Clock is delivered: the analog face shown, chime on, male voice.
+// save.ini as Clock is delivered (the analog face shown, chime on, male voice),
+// its skin and strip names among the files the fixture makes.
 std::vector<SettingEntry> deliveredSettings();
 
 class PanelFixture {

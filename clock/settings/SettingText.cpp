@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace langyu::faces {
+namespace langyu::clock {
 
 std::optional<double> settingNumber(const QString& text) {
   bool ok = false;
@@ -16,9 +16,9 @@ std::optional<double> settingNumber(const QString& text) {
 }
 
 std::optional<bool> settingSwitch(const QString& text) {
-  const auto value = langyu::clock::storedNumber(text);
+  const auto value = storedNumber(text);
   if (!value) return std::nullopt;
   return *value == 1;
 }
 
-}  // namespace langyu::faces
+}  // namespace langyu::clock

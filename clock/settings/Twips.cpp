@@ -4,7 +4,7 @@
 
 #include "SettingText.h"
 
-namespace langyu::faces {
+namespace langyu::clock {
 namespace {
 
 // Far beyond any screen, and small enough that every conversion stays exact.
@@ -27,4 +27,4 @@ QString twipsTextFromPixels(int pixels) {
   return QString::number(twips, 'G', 7);
 }
 
-}  // namespace langyu::faces
+}  // namespace langyu::clock

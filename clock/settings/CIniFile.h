@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace langyu::clock {
+
 class CIniFile {
  public:
   // Text of the last failure; cleared when a bound object starts an operation.
@@ -27,3 +29,5 @@ class CIniFile {
 
   QString m_FilePathName;
 };
+
+}  // namespace langyu::clock

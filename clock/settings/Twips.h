@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace langyu::faces {
+namespace langyu::clock {
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -19,4 +19,4 @@ std::optional<int> pixelsFromTwipsText(const QString& text);
 // twips, whole numbers without a decimal point ("16665", "-150").
 QString twipsTextFromPixels(int pixels);
 
-}  // namespace langyu::faces
+}  // namespace langyu::clock

@@ -1,16 +1,14 @@
 #include "StoredValue.h"
 
 #include "ColorRef.h"
+#include "text/WholeNumber.h"
 
 #include <cstdint>
 
 namespace langyu::clock {
 
 std::optional<int> storedNumber(const QString& text) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok, 10);
-  if (!ok) return std::nullopt;
-  return value;
+  return langyu::text::wholeNumber(text.trimmed().toStdString());
 }
 
 std::optional<int> storedNumberIn(const QString& text, int low, int high) {

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace langyu::faces {
+namespace langyu::clock {
 
 // A decimal number, blanks around it allowed ("255", " 1 ", "16665.5",
 // "1.5E+04"); nothing for other text and for infinities.
@@ -18,4 +18,4 @@ std::optional<double> settingNumber(const QString& text);
 // text is no whole number.
 std::optional<bool> settingSwitch(const QString& text);
 
-}  // namespace langyu::faces
+}  // namespace langyu::clock

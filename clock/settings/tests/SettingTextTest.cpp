@@ -4,9 +4,7 @@
 #include "StoredValue.h"
 #include "Twips.h"
 
-using namespace langyu::faces;
-using langyu::clock::storedColour;
-using langyu::clock::storedNumber;
+using namespace langyu::clock;
 
 namespace {
 

@@ -1,19 +1,15 @@
 #include "CIniFile.h"
 
 #include "ini/ProfileFile.h"
+#include "text/Trim.h"
 
-namespace {
+namespace langyu::clock {
 
-QString trimSpaces(const QString& s) {
-  qsizetype begin = 0, end = s.size();
-  while (begin < end && s[begin] == u' ') ++begin;
-  while (end > begin && s[end - 1] == u' ') --end;
-  return s.mid(begin, end - begin);
+void CIniFile::SpecifyIni(const QString& FilePathName) {
+  // Spaces only: a tab or line end belongs to the path.
+  const std::string path = FilePathName.toStdString();
+  m_FilePathName = QString::fromStdString(std::string(langyu::text::trim(path, " ")));
 }
-
-}  // namespace
-
-void CIniFile::SpecifyIni(const QString& FilePathName) { m_FilePathName = trimSpaces(FilePathName); }
 
 bool CIniFile::checkBinding() {
   if (m_FilePathName.isEmpty()) {
@@ -51,3 +47,5 @@ int CIniFile::ReadInt(const QString& Section, const QString& key) {
   }
   return 0;
 }
+
+}  // namespace langyu::clock

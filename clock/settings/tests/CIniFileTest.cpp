@@ -4,6 +4,7 @@
 #include "CIniFile.h"
 #include "testsupport/TempDir.h"
 
+using langyu::clock::CIniFile;
 using langyu::testing::TempDir;
 
 namespace {

@@ -4,14 +4,16 @@
 #include <QColor>
 #include <QtGlobal>
 
+#include "pixels/ColorRef.h"
+
 namespace langyu::clock {
 
 inline QColor colourFromColorRef(quint32 value) {
-  return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+  return QColor(pixels::colorRefRed(value), pixels::colorRefGreen(value), pixels::colorRefBlue(value));
 }
 
 inline quint32 colorRefFromColour(const QColor& colour) {
-  return quint32(colour.red()) | (quint32(colour.green()) << 8) | (quint32(colour.blue()) << 16);
+  return pixels::colorRef(colour.red(), colour.green(), colour.blue());
 }
 
 }  // namespace langyu::clock
