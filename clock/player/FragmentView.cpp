@@ -4,25 +4,25 @@
 
 namespace langyu::clock {
 
-QString withoutActiveContent(const QString& html) {
-  static const QRegularExpression blocks(
-      QStringLiteral("<(script|noscript|iframe|object|embed)\\b.*?(</\\1\\s*>|$)"),
-      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression singles(QStringLiteral("<(embed|object|iframe)\\b[^>]*/?>"),
-                                          QRegularExpression::CaseInsensitiveOption);
-  QString out = html;
-  out.remove(blocks);
-  out.remove(singles);
-  return out;
-}
-
 FragmentView::FragmentView(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
   setUndoRedoEnabled(false);
 }
 
-void FragmentView::showPage(const QString& html) { setHtml(withoutActiveContent(html)); }
+void FragmentView::showPage(const QString& html) {
+  // A fragment has no body of its own; as in a browser, its text is the
+  // body's text, so that the BODY style of the style blocks before it applies.
+  if (html.contains(QStringLiteral("<body"), Qt::CaseInsensitive)) {
+    setHtml(html);
+    return;
+  }
+  static const QRegularExpression leadingStyles(QStringLiteral("^(\\s*<style\\b.*?</style\\s*>)*"),
+                                                QRegularExpression::CaseInsensitiveOption |
+                                                    QRegularExpression::DotMatchesEverythingOption);
+  const qsizetype styleEnd = leadingStyles.match(html).capturedEnd();
+  setHtml(html.left(styleEnd) + QStringLiteral("<html><body>") + html.mid(styleEnd) + QStringLiteral("</body></html>"));
+}
 
 QVariant FragmentView::loadResource(int, const QUrl&) { return {}; }
 

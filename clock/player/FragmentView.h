@@ -18,8 +18,4 @@ class FragmentView : public QTextBrowser {
   QVariant loadResource(int type, const QUrl& name) override;
 };
 
-// The page without its scripts and the other elements the view must not
-// read as text (script, noscript, iframe, object, embed).
-QString withoutActiveContent(const QString& html);
-
 }  // namespace langyu::clock

@@ -33,12 +33,15 @@ class QtMediaTransport final : public MediaTransport {
   }
 
   void open(const QString& path) override {
+    const State before = state_;
     player_->stop();
-    state_ = State::Stopped;  // the previous file goes without a report
     file_ = path;
     player_->setSource(QFileInfo(path).isFile() ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()) : QUrl());
+    // The previous file goes without a report; a player that was playing
+    // and plays the new file at once has not changed its state.
+    state_ = autoStart_ && before == State::Playing ? State::Playing : State::Stopped;
+    if (autoStart_ && !file_.isEmpty()) start(true);
     emit fileOpened(path);
-    if (autoStart_) play();
   }
 
   QString fileName() const override { return file_; }
@@ -47,15 +50,7 @@ class QtMediaTransport final : public MediaTransport {
 
   void play() override {
     if (file_.isEmpty() || state_ == State::Playing) return;
-    if (state_ == State::Stopped && log_) log_->append("play", singleLine(file_.toStdString()));
-    if (player_->source().isEmpty()) {
-      // A file that is gone plays as a play that ends at once.
-      change(State::Playing);
-      change(State::Stopped);
-      return;
-    }
-    player_->play();
-    change(State::Playing);
+    start(state_ == State::Stopped);
   }
 
   void pause() override {
@@ -76,6 +71,19 @@ class QtMediaTransport final : public MediaTransport {
   void setPosition(qint64 milliseconds) override { player_->setPosition(milliseconds); }
 
  private:
+  // Plays the file, from its beginning or on from a pause.
+  void start(bool fromBeginning) {
+    if (fromBeginning && log_) log_->append("play", singleLine(file_.toStdString()));
+    if (player_->source().isEmpty()) {
+      // A file that is gone plays as a play that ends at once.
+      change(State::Playing);
+      change(State::Stopped);
+      return;
+    }
+    player_->play();
+    change(State::Playing);
+  }
+
   void change(State now) {
     if (now == state_) return;
     const State old = state_;

@@ -15,10 +15,14 @@ class FakeTransport final : public platform::MediaTransport {
 
   void open(const QString& path) override {
     requests << QStringLiteral("open ") + path;
-    state_ = State::Stopped;
     file_ = path;
+    if (autoStart_ && state_ == State::Playing) {
+      requests << QStringLiteral("play");  // on with the new file, no report
+    } else {
+      state_ = State::Stopped;
+      if (autoStart_) play();
+    }
     emit fileOpened(path);
-    if (autoStart_) play();
   }
   QString fileName() const override { return file_; }
   void setAutoStart(bool on) override { autoStart_ = on; }

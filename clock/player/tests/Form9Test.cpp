@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <map>
@@ -184,6 +185,10 @@ TEST_F(Form9Test, FixturePagesAreCutStoredAndShown) {
     EXPECT_TRUE(shown().contains(c.city));
     EXPECT_FALSE(shown().contains(QStringLiteral("页脚")));
     EXPECT_FALSE(shown().contains(QStringLiteral("脚本运行了")));  // the page's script neither runs nor shows
+    // The style block's BODY colour reaches the fragment's text.
+    const QTextCursor city = form->W2()->document()->find(c.city);
+    ASSERT_FALSE(city.isNull());
+    EXPECT_EQ(city.charFormat().foreground().color(), QColor(Qt::red));
   }
   // The stored cut starts with the style block and the begin marker, without the end marker.
   choose(QStringLiteral("福建省"), QStringLiteral("福州"));
