@@ -18,7 +18,7 @@ using langyu::clock::placeInTwips;
 namespace weather = langyu::clock::weather;
 
 Form9::Form9(const QString& programFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       programFolder_(programFolder) {
   setObjectName(QStringLiteral("Form9"));

@@ -22,7 +22,7 @@ namespace mp3 = langyu::clock::mp3;
 
 FormMp3::FormMp3(const QString& programFolder, std::unique_ptr<langyu::platform::MediaTransport> player,
                  QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       programFolder_(programFolder),
       player_(std::move(player)) {
