@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -73,7 +74,8 @@ void Form5::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-void Form5::openPage(Page page) {
+void Form5::openPage(Page page, std::optional<QDateTime> now) {
+  if (now) clockOffsetMs_ = QDateTime::currentDateTime().msecsTo(*now);
   navigate(page);
   show();
   if (isMinimized()) showNormal();
@@ -89,7 +91,12 @@ void Form5::Command3Click() { close(); }
 
 void Form5::navigate(Page page) {
   setWindowTitle(pageCaption(page));
-  WebBrowser1_->load(QUrl::fromLocalFile(pagePath(programFolder_, page)));
+  QUrl url = QUrl::fromLocalFile(pagePath(programFolder_, page));
+  if (clockOffsetMs_) {
+    const QDateTime now = QDateTime::currentDateTime().addMSecs(*clockOffsetMs_);
+    url.setQuery(QUrlQuery{{QStringLiteral("now"), now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate)}});
+  }
+  WebBrowser1_->load(url);
 }
 
 void Form5::watchForDrawn(int attemptsLeft) {

@@ -3,7 +3,10 @@
 // that switch between them and "退出". JavaScript runs; the pages may not
 // reach anything outside the program folder's files.
 
+#include <QDateTime>
 #include <QWidget>
+
+#include <optional>
 
 #include "Pages.h"
 
@@ -16,8 +19,10 @@ class Form5 : public QWidget {
   explicit Form5(const QString& programFolder, QWidget* parent = nullptr);
   ~Form5() override;
 
-  // Sets the caption and navigates to the page, then shows the window.
-  void openPage(langyu::clock::Page page);
+  // Sets the caption and navigates to the page, then shows the window. With
+  // `now` (Clock on a fake clock), the pages' clocks start at that moment,
+  // now and at every later switch, and run on from there.
+  void openPage(langyu::clock::Page page, std::optional<QDateTime> now = std::nullopt);
 
   void Command1Click();  // "万年历"
   void Command2Click();  // "世界时间"
@@ -39,6 +44,7 @@ class Form5 : public QWidget {
   void watchForDrawn(int attemptsLeft);
 
   QString programFolder_;
+  std::optional<qint64> clockOffsetMs_;  // the fake clock's lead on the machine's
   QWebEngineView* WebBrowser1_ = nullptr;
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;

@@ -27,7 +27,7 @@ bool PageViewerProcess::isRunning() const { return process_ && process_->state()
 
 qint64 PageViewerProcess::processId() const { return isRunning() ? process_->processId() : 0; }
 
-bool PageViewerProcess::openPage(Page page) {
+bool PageViewerProcess::openPage(Page page, std::optional<QDateTime> now) {
   if (!isRunning()) {
     delete process_;
     process_ = new QProcess(this);
@@ -40,7 +40,9 @@ bool PageViewerProcess::openPage(Page page) {
       return false;
     }
   }
-  process_->write((pageWord(page) + QLatin1Char('\n')).toUtf8());
+  QString line = pageWord(page);
+  if (now) line += QLatin1Char(' ') + now->toOffsetFromUtc(now->offsetFromUtc()).toString(Qt::ISODate);
+  process_->write((line + QLatin1Char('\n')).toUtf8());
   return true;
 }
 

@@ -6,12 +6,16 @@
 // in the same window.
 //
 // Clock tells the viewer which page to show by a line on its standard input
-// ("calendar" or "worldtime"); the viewer ends when its window is closed or
+// ("calendar" or "worldtime", followed by the moment the pages' clocks start
+// at when Clock runs on a fake clock: "calendar 2026-12-15T10:20:00+08:00"); the viewer ends when its window is closed or
 // its input is closed (Clock ended). The viewer tells on its standard output
 // when a page has drawn itself: "drawn <caption> <page's own ms>".
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 #include "Pages.h"
 
@@ -28,7 +32,7 @@ class PageViewerProcess : public QObject {
 
   // Shows the page, starting the viewer when it does not run. False when the
   // viewer could not be started.
-  bool openPage(Page page);
+  bool openPage(Page page, std::optional<QDateTime> now = std::nullopt);
 
   bool isRunning() const;
   qint64 processId() const;

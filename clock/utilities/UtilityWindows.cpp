@@ -5,6 +5,8 @@
 #include "PageViewerProcess.h"
 #include "SystemInformation.h"
 #include "frmAbout.h"
+#include "platform/TimeSource.h"
+#include "switches/TestSwitches.h"
 
 namespace langyu::clock {
 
@@ -65,7 +67,9 @@ void UtilityWindows::openAbout() {
 }
 
 void UtilityWindows::openPage(Page page) {
-  if (!pageViewer_->openPage(page) && services_.showMessage) {
+  std::optional<QDateTime> now;
+  if (langyu::TestSwitches::fromEnvironment().fakeNow) now = platform::processTime().now();
+  if (!pageViewer_->openPage(page, now) && services_.showMessage) {
     services_.showMessage(QStringLiteral("无法打开%1：找不到页面查看程序 clock-pages").arg(pageCaption(page)),
                           QStringLiteral("朗屿时钟"));
   }

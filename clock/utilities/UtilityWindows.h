@@ -11,7 +11,8 @@
 //   utilities.openTimetable();              // "课程表", action 12
 //   utilities.openAbout();                  // "关于(&A)..."
 //
-// The page viewer runs in a process of its own (PageViewerProcess).
+// The page viewer runs in a process of its own (PageViewerProcess). On a fake
+// clock (LANGYU_FAKE_NOW) the pages show the fake clock's day and time.
 
 #include <QPointer>
 #include <QString>

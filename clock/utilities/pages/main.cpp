@@ -1,12 +1,16 @@
 // clock-pages PROGRAM_FOLDER: Clock's page viewer in a process of its own.
-// Reads the page to show from its standard input, one word a line
-// ("calendar", "worldtime"); ends when its window closes or its input ends.
+// Reads the page to show from its standard input, one a line: "calendar" or
+// "worldtime", and on a fake clock the moment the pages start at
+// ("calendar 2026-12-15T10:20:00+08:00"); ends when its window closes or its
+// input ends.
 // Writes "drawn <caption> <ms>" on its standard output when a page has drawn
 // itself.
 
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QSocketNotifier>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -46,9 +50,12 @@ int main(int argc, char** argv) {
     }
     pending.append(buffer, got);
     for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
-      if (const auto page = clock::pageFromWord(QString::fromUtf8(pending.left(end)).trimmed())) {
-        form5.openPage(*page);
-      }
+      const QStringList words = QString::fromUtf8(pending.left(end)).simplified().split(QLatin1Char(' '));
+      const auto page = clock::pageFromWord(words.value(0));
+      if (!page) continue;
+      std::optional<QDateTime> now;
+      if (words.size() > 1) now = QDateTime::fromString(words[1], Qt::ISODate);
+      form5.openPage(*page, now && now->isValid() ? now : std::nullopt);
     }
   });
   return app.exec();

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <QSignalSpy>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include "Form5.h"
@@ -36,6 +37,31 @@ TEST(PageViewer, OpensAPageAndSwitchesTheSameWindowToTheOther) {
   EXPECT_EQ(form.windowTitle(), "万年历");
   form.Command3Click();  // 退出
   EXPECT_FALSE(form.isVisible());
+}
+
+QString evaluate(QWebEngineView& view, const QString& script) {
+  QString result;
+  bool done = false;
+  view.page()->runJavaScript(script, [&](const QVariant& value) {
+    result = value.toString();
+    done = true;
+  });
+  langyu::testing::waitUntil([&] { return done; });
+  return result;
+}
+
+TEST(PageViewer, OnAFakeClockThePagesShowItsDayAfterEverySwitch) {
+  Form5 form(kProgramFolder);
+  QSignalSpy drawn(&form, &Form5::pageDrawn);
+  form.openPage(Page::Calendar, QDateTime(QDate(2026, 2, 17), QTime(9, 30)));
+  ASSERT_TRUE(drawn.wait(30000));
+  EXPECT_EQ(evaluate(*form.WebBrowser1(), "document.querySelector('.day.today').dataset.date"), "2026-2-17");
+  form.Command2Click();
+  ASSERT_TRUE(drawn.wait(30000));
+  EXPECT_TRUE(evaluate(*form.WebBrowser1(), "homeLine.textContent").startsWith("北京时间 2026年2月17日"));
+  form.Command1Click();
+  ASSERT_TRUE(drawn.wait(30000));
+  EXPECT_EQ(evaluate(*form.WebBrowser1(), "document.querySelector('.day.today').dataset.date"), "2026-2-17");
 }
 
 TEST(PageViewerProcess, OneViewerServesBothPagesAndEndsWithClock) {
