@@ -5,7 +5,9 @@
 #include <QTimer>
 
 #include <chrono>
+#include <type_traits>
 
+#include "DigitLabel.h"
 #include "WindowGeometry.h"
 
 using namespace langyu::clock;
@@ -45,12 +47,14 @@ Form6::Form6(Stopwatch::SteadyClock steadyMsecs, QWidget* parent)
   setFixedSize(clientSizeForOuterTwips(kOuterWidth, kOuterHeight));
 
   const QString zero = QStringLiteral("00");
-  LabelM_ = label("LabelM", zero, kDigitFamily, 480, 735);
-  label("Label1", QStringLiteral("分"), kUnitFamily, 1200, 375);
-  LabelS_ = label("LabelS", zero, kDigitFamily, 1680, 735);
-  label("Label2", QStringLiteral("秒"), kUnitFamily, 2400, 495);
-  LabelMS_ = label("LabelMS", zero, kDigitFamily, 3000, 735);
-  label("Label10", QStringLiteral("毫秒"), kUnitFamily, 3720, 1215);
+  // Each digit label reaches 15 twips into the unit beside it; it stops at
+  // the unit's edge instead, so that a tick repaints no unit label.
+  LabelM_ = label<DigitLabel>("LabelM", zero, kDigitFamily, 480, 1200 - 480);
+  label<QLabel>("Label1", QStringLiteral("分"), kUnitFamily, 1200, 375);
+  LabelS_ = label<DigitLabel>("LabelS", zero, kDigitFamily, 1680, 2400 - 1680);
+  label<QLabel>("Label2", QStringLiteral("秒"), kUnitFamily, 2400, 495);
+  LabelMS_ = label<DigitLabel>("LabelMS", zero, kDigitFamily, 3000, 3720 - 3000);
+  label<QLabel>("Label10", QStringLiteral("毫秒"), kUnitFamily, 3720, 1215);
 
   Command1_ = button("Command1", QStringLiteral("开始计时"), 360, 1095);
   Command4_ = button("Command4", QStringLiteral("开始"), 1560, 975);
@@ -70,11 +74,12 @@ Form6::Form6(Stopwatch::SteadyClock steadyMsecs, QWidget* parent)
   centreOnScreen(*this, {twipsToPixels(kOuterWidth), twipsToPixels(kOuterHeight)});
 }
 
-QLabel* Form6::label(const char* name, const QString& text, const char* family, int leftTwips, int widthTwips) {
-  auto* shown = new QLabel(text, this);
+template <typename Label>
+Label* Form6::label(const char* name, const QString& text, const char* family, int leftTwips, int widthTwips) {
+  auto* shown = new Label(text, this);
   shown->setObjectName(QString::fromUtf8(name));
   shown->setGeometry(twipsRect(leftTwips, kLabelTop, widthTwips, kLabelHeight));
-  shown->setAlignment(Qt::AlignCenter);
+  if constexpr (std::is_same_v<Label, QLabel>) shown->setAlignment(Qt::AlignCenter);
   shown->setFont(displayFont(family));
   QPalette palette = shown->palette();
   palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));

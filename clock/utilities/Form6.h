@@ -6,6 +6,7 @@
 
 #include "Stopwatch.h"
 
+class DigitLabel;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -22,14 +23,16 @@ class Form6 : public QWidget {
   void Timer1Timer();
 
  private:
-  QLabel* label(const char* name, const QString& text, const char* family, int leftTwips, int widthTwips);
+  template <typename Label>
+  Label* label(const char* name, const QString& text, const char* family, int leftTwips, int widthTwips);
   QPushButton* button(const char* name, const QString& caption, int leftTwips, int widthTwips);
   void showState();
 
   langyu::clock::Stopwatch stopwatch_;
-  QLabel* LabelM_ = nullptr;
-  QLabel* LabelS_ = nullptr;
-  QLabel* LabelMS_ = nullptr;
+  // The digits repaint up to a hundred times a second; the units never.
+  DigitLabel* LabelM_ = nullptr;
+  DigitLabel* LabelS_ = nullptr;
+  DigitLabel* LabelMS_ = nullptr;
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;
   QPushButton* Command3_ = nullptr;

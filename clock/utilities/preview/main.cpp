@@ -24,6 +24,8 @@
 using namespace langyu;
 
 int main(int argc, char** argv) {
+  // As Clock: small repaints go to X as plain image uploads.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   app::SuiteApplication app(argc, argv, QStringLiteral("朗屿时钟"));
   QApplication::setQuitOnLastWindowClosed(false);
   if (argc < 2) {

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "DigitLabel.h"
 #include "Form6.h"
 
 namespace {
@@ -31,9 +32,10 @@ class PaintCounter : public QObject {
 class StopwatchWindow : public ::testing::Test {
  protected:
   QString shown() const {
-    return label("LabelM")->text() + ":" + label("LabelS")->text() + ":" + label("LabelMS")->text();
+    return digits("LabelM")->text() + ":" + digits("LabelS")->text() + ":" + digits("LabelMS")->text();
   }
-  QLabel* label(const char* name) const { return form.findChild<QLabel*>(name); }
+  DigitLabel* digits(const char* name) const { return form.findChild<DigitLabel*>(name); }
+  QWidget* label(const char* name) const { return form.findChild<QWidget*>(name); }
   QPushButton* button(const char* name) const { return form.findChild<QPushButton*>(name); }
   QTimer* timer() const { return form.findChild<QTimer*>("Timer1"); }
   std::string enabled() const {
@@ -83,9 +85,7 @@ TEST_F(StopwatchWindow, ATickRepaintsOnlyTheDigitsThatChanged) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   PaintCounter paints;
-  // The digits and the buttons; a unit label beside a changed digit may be
-  // touched by its one-pixel overlap.
-  for (const char* name : {"LabelM", "LabelS", "LabelMS"}) paints.watch(label(name));
+  for (const char* name : {"LabelM", "Label1", "LabelS", "Label2", "LabelMS", "Label10"}) paints.watch(label(name));
   for (QPushButton* b : form.findChildren<QPushButton*>()) paints.watch(b);
   button("Command1")->click();
   QCoreApplication::processEvents();
