@@ -9,6 +9,7 @@
 #   wait_window TITLE [gone]  # until a window with that title is (no longer) shown
 #   cpu_ns PID                # CPU time of every thread of PID so far, in nanoseconds
 #   rss_mb PID...             # resident memory of the processes together (VmRSS), in MB
+#   pss_mb PID...             # their proportional share (Pss: shared pages counted once), in MB
 #   descendants PID           # PID and every process below it
 
 session_build=${1:?build folder}
@@ -78,6 +79,15 @@ rss_mb() {
   local pid total=0 kb
   for pid in "$@"; do
     kb=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+    total=$((total + ${kb:-0}))
+  done
+  awk -v kb="$total" 'BEGIN { printf "%.1f", kb / 1024 }'
+}
+
+pss_mb() {
+  local pid total=0 kb
+  for pid in "$@"; do
+    kb=$(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup" 2>/dev/null || true)
     total=$((total + ${kb:-0}))
   done
   awk -v kb="$total" 'BEGIN { printf "%.1f", kb / 1024 }'

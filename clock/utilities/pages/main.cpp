@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
   if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   }
+  // Two small local pages need no GPU process: the engine starts sooner and
+  // smaller without it. A user's own flags win.
+  if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   app::SuiteApplication app(argc, argv, QStringLiteral("朗屿时钟"));
   if (argc != 2) {
