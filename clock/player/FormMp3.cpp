@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "FolderLists.h"
-#include "Mp3Keys.h"
+#include "SaveIni.h"
 #include "SongFolder.h"
 #include "StoredValue.h"
 #include "TransportBar.h"
@@ -18,7 +18,7 @@
 using langyu::clock::placeInTwips;
 using langyu::clock::sizeInTwips;
 using State = langyu::platform::MediaTransport::State;
-namespace mp3 = langyu::clock::mp3;
+namespace saveini = langyu::clock::saveini;
 
 FormMp3::FormMp3(const QString& programFolder, std::unique_ptr<langyu::platform::MediaTransport> player,
                  QWidget* parent)
@@ -83,28 +83,29 @@ void FormMp3::createControls() {
   Timer1_->setObjectName(QStringLiteral("Timer1"));
 }
 
-QString FormMp3::setting(const char* key, int capacity) {
-  return ini_.ReadString(mp3::kReadSection, QString::fromLatin1(key), capacity);
+QString FormMp3::setting(const saveini::Key& key) {
+  return ini_.ReadString(key.sectionText(), key.nameText(), key.capacity);
 }
 
-void FormMp3::writeSetting(const char* key, const QString& value) {
-  ini_.WriteString(mp3::kWriteSection, QString::fromLatin1(key), value);
+// The player writes its section as "mp3"; section names ignore case.
+void FormMp3::writeSetting(const saveini::Key& key, const QString& value) {
+  ini_.WriteString(key.sectionText().toLower(), key.nameText(), value);
 }
 
 void FormMp3::load() {
   ini_.SpecifyIni(programFolder_ + QStringLiteral("/save.ini"));
   // A missing or odd value counts as "off".
-  const bool autoPlay = langyu::clock::storedNumber(setting(mp3::kAuto.name, mp3::kAuto.capacity)) == 1;
+  const bool autoPlay = langyu::clock::storedNumber(setting(saveini::kMp3Auto)) == 1;
   if (!autoPlay) {
     player_->setAutoStart(false);
     player_->stop();
   }
-  const QString file = setting(mp3::kFile.name, mp3::kFile.capacity);
+  const QString file = setting(saveini::kMp3File);
   if (!file.isEmpty() && QFileInfo(file).isFile()) {
-    Drive1_->setDrive(setting(mp3::kDrive.name, mp3::kDrive.capacity), mp3::kDrive.capacity);
-    Dir1_->setPath(setting(mp3::kDir.name, mp3::kDir.capacity));
+    Drive1_->setDrive(setting(saveini::kMp3Drive), saveini::kMp3Drive.capacity);
+    Dir1_->setPath(setting(saveini::kMp3Dir));
     File1_->setListIndex(
-        langyu::clock::storedNumber(setting(mp3::kListIndex.name, mp3::kListIndex.capacity)).value_or(-1));
+        langyu::clock::storedNumber(setting(saveini::kMp3ListIndex)).value_or(-1));
   }
   Check1_->setChecked(autoPlay);
   Timer1_->stop();
@@ -121,10 +122,10 @@ void FormMp3::Dir1Change() {
 void FormMp3::File1Click() {
   const QString name = File1_->fileName();
   const QString path = langyu::clock::songPath(Dir1_->path(), name);
-  writeSetting(mp3::kDrive.name, Drive1_->drive());
-  writeSetting(mp3::kDir.name, File1_->path());
-  writeSetting(mp3::kListIndex.name, QString::number(File1_->listIndex()));
-  writeSetting(mp3::kFile.name, path);
+  writeSetting(saveini::kMp3Drive, Drive1_->drive());
+  writeSetting(saveini::kMp3Dir, File1_->path());
+  writeSetting(saveini::kMp3ListIndex, QString::number(File1_->listIndex()));
+  writeSetting(saveini::kMp3File, path);
   player_->open(path);
   setWindowTitle(name);
   Label1_->setText(path);
@@ -141,15 +142,15 @@ void FormMp3::MediaPlayer1PlayStateChange() {
   setWindowTitle(File1_->fileName());
   Label1_->setText(langyu::clock::songPath(Dir1_->path(), File1_->fileName()));
   // Keeps the lists on the new song (changes nothing when they are on it already).
-  Drive1_->setDrive(setting(mp3::kDrive.name, mp3::kDrive.capacity), mp3::kDrive.capacity);
-  Dir1_->setPath(setting(mp3::kDir.name, mp3::kDir.capacity));
+  Drive1_->setDrive(setting(saveini::kMp3Drive), saveini::kMp3Drive.capacity);
+  Dir1_->setPath(setting(saveini::kMp3Dir));
   File1_->setListIndex(
-      langyu::clock::storedNumber(setting(mp3::kListIndex.name, mp3::kListIndex.capacity)).value_or(-1));
+      langyu::clock::storedNumber(setting(saveini::kMp3ListIndex)).value_or(-1));
 }
 
 void FormMp3::StopClick() { player_->stop(); }
 
-void FormMp3::Check1Click() { writeSetting(mp3::kAuto.name, Check1_->isChecked() ? QStringLiteral("1") : QStringLiteral("0")); }
+void FormMp3::Check1Click() { writeSetting(saveini::kMp3Auto, Check1_->isChecked() ? QStringLiteral("1") : QStringLiteral("0")); }
 
 void FormMp3::Command2Click() { hide(); }
 

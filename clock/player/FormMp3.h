@@ -15,6 +15,7 @@
 
 #include "CIniFile.h"
 #include "CaptionScroll.h"
+#include "SaveIni.h"
 #include "platform/MediaTransport.h"
 
 class QCheckBox;
@@ -61,12 +62,12 @@ class FormMp3 : public QWidget {
 
  private:
   void createControls();
-  QString setting(const char* key, int capacity);
-  void writeSetting(const char* key, const QString& value);
+  QString setting(const langyu::clock::saveini::Key& key);
+  void writeSetting(const langyu::clock::saveini::Key& key, const QString& value);
   void unload();
 
   QString programFolder_;
-  CIniFile ini_;
+  langyu::clock::CIniFile ini_;
   std::unique_ptr<langyu::platform::MediaTransport> player_;
   langyu::clock::CaptionScroll scroll_;
 

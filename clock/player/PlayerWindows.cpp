@@ -6,7 +6,7 @@
 #include "CIniFile.h"
 #include "Form9.h"
 #include "FormMp3.h"
-#include "Mp3Keys.h"
+#include "SaveIni.h"
 #include "StoredValue.h"
 #include "platform/Centring.h"
 #include "platform/MediaTransport.h"
@@ -75,7 +75,7 @@ void PlayerWindows::openWeather() {
 void PlayerWindows::autoPlayAtStart() {
   CIniFile ini;
   ini.SpecifyIni(programFolder_ + QStringLiteral("/save.ini"));
-  if (storedNumber(ini.ReadString(mp3::kReadSection, QString::fromLatin1(mp3::kAuto.name), mp3::kAuto.capacity)) == 1) {
+  if (storedNumber(ini.ReadString(saveini::kMp3Auto.sectionText(), saveini::kMp3Auto.nameText(), saveini::kMp3Auto.capacity)) == 1) {
     loadSongPlayer();
   }
 }

@@ -31,7 +31,7 @@ class Form8 : public QWidget {
   void writeAllCells();
   QPushButton* button(const char* name, const QString& caption, int leftTwips, int topTwips, int widthTwips);
 
-  CIniFile file_;
+  langyu::clock::CIniFile file_;
   // Text<column>(row), as the controls are named.
   std::array<std::array<QLineEdit*, langyu::clock::kTimetableRows>, langyu::clock::kTimetableColumns> Text_{};
   QPushButton* Check1_ = nullptr;

@@ -10,9 +10,9 @@
 
 #include <array>
 
-class CIniFile;
-
 namespace langyu::clock {
+
+class CIniFile;
 
 inline constexpr int kTimetableRows = 11;
 inline constexpr int kTimetableColumns = 8;

@@ -1,16 +1,16 @@
 #pragma once
-// Geometry of the utility windows, given in twips (15 to a pixel at 96 dots
+// Geometry of the utility windows, given in twips (kTwipsPerPixel to a pixel at 96 dots
 // per inch) as their layout tables state it. Qt's device-independent pixels
 // carry the scaling of high-DPI screens.
 
 #include <QRect>
 #include <QSize>
 
+#include "Twips.h"
+
 class QWidget;
 
 namespace langyu::clock {
-
-constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
 
 inline QRect twipsRect(int left, int top, int width, int height) {
   return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
