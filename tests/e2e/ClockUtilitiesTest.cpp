@@ -63,19 +63,22 @@ class ClockUtilities : public ::testing::Test {
     desktop_.key("Return");
   }
 
-  // Waits until `area` shows more than one colour (the window has painted); its picture.
+  // Waits until most of `area` is painted over the black screen and shows
+  // more than one colour; its picture.
   QImage waitForPainted(const QRect& area, const std::string& scenario) {
     QImage now;
-    waitUntil([&] {
+    EXPECT_TRUE(waitUntil([&] {
       now = desktop_.screenshot(scenario).copy(area).convertToFormat(QImage::Format_RGB32);
-      const QRgb first = now.pixel(0, 0);
+      qsizetype black = 0;
+      bool varied = false;
       for (int y = 0; y < now.height(); ++y) {
         for (int x = 0; x < now.width(); ++x) {
-          if (now.pixel(x, y) != first) return true;
+          black += qRgb(0, 0, 0) == now.pixel(x, y);
+          varied = varied || now.pixel(x, y) != now.pixel(0, 0);
         }
       }
-      return false;
-    });
+      return varied && black * 2 < qsizetype(now.width()) * now.height();
+    })) << scenario;
     return now;
   }
 
@@ -165,8 +168,9 @@ TEST_P(ClockUtilitiesFromDoubleClick, DoubleClickOnAFaceShowsTheChosenWindow) {
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
   EXPECT_FALSE(inspector_.findByTitle(action.title));
   desktop_.doubleClick(kFaceCentre);
-  EXPECT_TRUE(waitForWindow(action.title)) << clock_->output();
-  desktop_.screenshot(std::string("clock-double-click-") + action.name);
+  const auto window = waitForWindow(action.title);
+  ASSERT_TRUE(window) << clock_->output();
+  waitForPainted(window->geometry, std::string("clock-double-click-") + action.name);
 }
 
 void PrintTo(const DoubleClickCase& action, std::ostream* out) { *out << action.name; }
