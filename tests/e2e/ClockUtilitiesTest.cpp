@@ -139,7 +139,22 @@ TEST_P(ClockUtilitiesFromMenu, MenuCommandShowsItsWindow) {
   ASSERT_TRUE(window) << clock_->output();
   EXPECT_EQ(window->geometry.size(), item.size);
   EXPECT_EQ(window->pid == clock_->pid(), !item.ownProcess);
-  waitForPainted(window->geometry, "clock-utility-" + std::string(item.name) + "-" + nameOf(kind));
+  const std::string scenario = "clock-utility-" + std::string(item.name) + "-" + nameOf(kind);
+  waitForPainted(window->geometry, scenario);
+  if (item.ownProcess) {
+    // The page itself is drawn: its middle shows more than the blank page.
+    const QRect middle = window->geometry.adjusted(window->geometry.width() / 4, window->geometry.height() / 4,
+                                                   -window->geometry.width() / 4, -window->geometry.height() / 4);
+    EXPECT_TRUE(waitUntil([&] {
+      const QImage page = desktop_.screenshot(scenario).copy(middle).convertToFormat(QImage::Format_RGB32);
+      for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+          if (page.pixel(x, y) != page.pixel(0, 0)) return true;
+        }
+      }
+      return false;
+    })) << "the page stays blank";
+  }
   EXPECT_TRUE(clock_->running());
 }
 
