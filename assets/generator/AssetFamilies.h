@@ -8,6 +8,7 @@
 #include "OutputFolder.h"
 #include "clock/ClockData.h"
 #include "clock/HostArtwork.h"
+#include "clock/UtilityArtwork.h"
 #include "off/OffData.h"
 #include "frostfall/FrostfallData.h"
 #include "lumora/LumoraData.h"
@@ -29,6 +30,7 @@ inline constexpr std::array kAssetFamilies{
     AssetFamily{"clock chime sounds", &clock::writeChimeSounds},
     AssetFamily{"clock settings", &clock::writeSettingsFile},
     AssetFamily{"clock menu and panel", &clock::writeHostArtwork},
+    AssetFamily{"clock utility windows", &clock::writeUtilityArtwork},
     AssetFamily{"off dialog pictures", &off::writeDialogPictures},
     AssetFamily{"frostfall banner", &frostfall::writeBanner},
     AssetFamily{"tocsin pictures", &tocsin::writeTocsinPictures},

@@ -30,8 +30,10 @@
 #include "MemoryRelease.h"
 #include "MenuStyle.h"
 #include "PanelState.h"
+#include "PlayerWindows.h"
 #include "StoredValue.h"
 #include "TrayIconText.h"
+#include "UtilityWindows.h"
 #include "platform/TaskbarHint.h"
 #include "platform/TimeSource.h"
 
@@ -74,6 +76,15 @@ Form1::Form1(HostServices services) : services_(std::move(services)) {
 
   for (int i = 0; i < kMenuStyleCount; ++i) menuStyles_[i] = std::make_unique<MenuStyle>(i);
   menu_ = std::make_unique<ClockMenu>(services_.programFolder, this);
+  UtilityServices utilityServices;
+  utilityServices.programFolder = services_.programFolder;
+  utilityServices.launcher = services_.launcher;
+  utilityServices.launches = services_.launches;
+  utilityServices.showMessage = [this](const QString& text, const QString& title) {
+    services_.dialogs->showMessage(text, title);
+  };
+  utilities_ = std::make_unique<UtilityWindows>(std::move(utilityServices));
+  player_ = std::make_unique<PlayerWindows>(services_.programFolder, services_.makeSongTransport);
   createControls();
   applyMenuStyle(0);
 
@@ -199,7 +210,7 @@ void Form1::load() {
   if (stored.doubleClickAction) Combo2_->setCurrentIndex(*stored.doubleClickAction);
   loadColourBoxes(stored);
   applyCheckState(Check1_, stored.autostartBox);
-  // Mp3/auto starts the song player, which comes with that window.
+  player_->autoPlayAtStart();
 
   skinFrames_[3]->setTitle(QStringLiteral("皮肤选择-共%1个皮肤").arg(File1_[3]->count()));
 

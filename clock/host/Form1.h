@@ -15,7 +15,9 @@
 // Form1Layout.cpp (the pages), Form1Effects.cpp (opacity, auto-transparency,
 // stay on top, click-through, autostart), Form1Chime.cpp (chime and voices),
 // Form1Skins.cpp (skin lists, random draw, hand colours), Form1Commands.cpp
-// (menu commands, launches, double-click actions).
+// (menu commands, launches, double-click actions). The utility windows, the
+// song player and the weather page are opened through UtilityWindows and
+// PlayerWindows.
 
 #include <QIcon>
 #include <QWidget>
@@ -55,6 +57,8 @@ class FileListBox;
 class FaceWindow;
 class MenuStyle;
 class MenuStylePreview;
+class PlayerWindows;
+class UtilityWindows;
 struct PanelState;
 
 class Form1 : public QWidget {
@@ -178,6 +182,9 @@ class Form1 : public QWidget {
   bool auditioning_ = false;  // the sound playing was started by "试听"
   std::mt19937 random_;
   langyu::clock::ReportRelay reports_{*this};
+  // The stopwatch, timetable, pages and About box; the song player and weather page.
+  std::unique_ptr<UtilityWindows> utilities_;
+  std::unique_ptr<PlayerWindows> player_;
 
   // Controls, by their form names.
   QTabWidget* SSTab1_;

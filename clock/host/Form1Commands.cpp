@@ -13,6 +13,8 @@
 #include "Form1.h"
 #include "MenuStyle.h"
 #include "MenuStylePreview.h"
+#include "PlayerWindows.h"
+#include "UtilityWindows.h"
 #include "platform/DesktopCommands.h"
 #include "platform/LaunchTableRunner.h"
 #include "platform/Launcher.h"
@@ -51,8 +53,13 @@ void Form1::connectMenuCommands() {
   on(MenuItem::ErrorReport, [this] { openAddress(WebAddress::Feedback); });
   on(MenuItem::Suggestion, [this] { openAddress(WebAddress::Feedback); });
   on(MenuItem::Exit, [this] { exitProgram(); });
-  // The stopwatch, calendar, world time, timetable, song player, weather and
-  // About windows and the Lumora command are connected when those windows exist.
+  on(MenuItem::Stopwatch, [this] { utilities_->openStopwatch(); });
+  on(MenuItem::Calendar, [this] { utilities_->openPage(Page::Calendar); });
+  on(MenuItem::WorldTime, [this] { utilities_->openPage(Page::WorldTime); });
+  on(MenuItem::Timetable, [this] { utilities_->openTimetable(); });
+  on(MenuItem::About, [this] { utilities_->openAbout(); });
+  on(MenuItem::SongPlayer, [this] { player_->openSongPlayer(); });
+  on(MenuItem::Weather, [this] { player_->openWeather(); });
 }
 
 void Form1::run(Launch id) {
@@ -93,12 +100,10 @@ void Form1::runDoubleClickAction(int index) {
     case DoubleClickAction::Launch: run(choice.launch); break;
     case DoubleClickAction::SpeakMale: speakNow(0); break;
     case DoubleClickAction::SpeakFemale: speakNow(1); break;
-    case DoubleClickAction::Stopwatch:
-    case DoubleClickAction::CalendarPage:
-    case DoubleClickAction::WorldTimePage:
-    case DoubleClickAction::Timetable:
-      // Shown by the utility windows once they exist.
-      break;
+    case DoubleClickAction::Stopwatch: utilities_->openStopwatch(); break;
+    case DoubleClickAction::CalendarPage: utilities_->openPage(Page::Calendar); break;
+    case DoubleClickAction::WorldTimePage: utilities_->openPage(Page::WorldTime); break;
+    case DoubleClickAction::Timetable: utilities_->openTimetable(); break;
     case DoubleClickAction::Nothing: break;
   }
 }

@@ -14,6 +14,7 @@ class AudioPlayer;
 class DesktopCommands;
 class LaunchTableRunner;
 class Launcher;
+class MediaTransport;
 class SessionAutostart;
 class TimeSource;
 }  // namespace langyu::platform
@@ -68,6 +69,8 @@ struct HostServices {
   platform::SessionAutostart* autostart = nullptr;
   PanelDialogs* dialogs = nullptr;
   FaceFactory createFace;
+  // The song player's media player, made each time its window loads.
+  std::function<std::unique_ptr<platform::MediaTransport>()> makeSongTransport;
 };
 
 }  // namespace langyu::clock

@@ -17,6 +17,7 @@
 #include "platform/LaunchTableRunner.h"
 #include "platform/Launcher.h"
 #include "platform/MediaAudioPlayer.h"
+#include "platform/MediaTransport.h"
 #include "platform/Paths.h"
 #include "platform/TimeSource.h"
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   services.createFace = [programFolder](int n, FaceHost& host) {
     return createFace(n, host, programFolder, platform::processTime());
   };
+  services.makeSongTransport = [switches] { return platform::makeMediaTransport(switches); };
 
   Form1 form1(std::move(services));
   form1.load();

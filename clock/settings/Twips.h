@@ -11,6 +11,10 @@ namespace langyu::clock {
 
 inline constexpr int kTwipsPerPixel = 15;
 
+// A size or place of a control given in twips (never negative), in pixels,
+// rounded to the nearest pixel.
+constexpr int twipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
 // The stored text as a pixel position, rounded to the nearest pixel; nothing
 // when the text is no number or lies beyond any screen.
 std::optional<int> pixelsFromTwipsText(const QString& text);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -321,13 +323,48 @@ TEST(Form1Commands, DoubleClickActionsLaunchOrSpeak) {
   f.form->runDoubleClickAction(1);
   f.form->runDoubleClickAction(10);
   f.form->runDoubleClickAction(7);
-  for (int nothing : {0, 2, 3, 4, 12, 13, -1}) f.form->runDoubleClickAction(nothing);
+  for (int nothing : {0, 13, -1}) f.form->runDoubleClickAction(nothing);
   ASSERT_EQ(f.launcher.starts.size(), 2u);
   EXPECT_EQ(f.launcher.starts[0].first, langyu::platform::Argv{(f.programFolder() + "/Tocsin").toStdString()});
   EXPECT_EQ(f.launcher.starts[0].second, langyu::platform::WindowState::Normal);
   EXPECT_EQ(f.launcher.starts[1].first, langyu::platform::Argv{(f.programFolder() + "/OFF").toStdString()});
   EXPECT_EQ(f.announcer.styles, std::vector<int>{1});
   EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+// The stopwatch, the timetable and the About box open in Clock itself, from
+// the menu and from the double-click actions that name them.
+TEST(Form1Commands, UtilityWindowsOpenFromTheMenuAndTheDoubleClick) {
+  const struct {
+    const char* menuItem;  // or nullptr for a double click
+    int action;
+    const char* title;
+  } cases[] = {
+      {"menu秒表", 0, "秒表"},       {nullptr, 2, "秒表"},   {"menu课程表", 0, "课程表"},
+      {nullptr, 12, "课程表"},       {"menu关于", 0, "关于 朗屿时钟"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    PanelFixture f;
+    f.start();
+    const auto shown = [&] {
+      const QWidgetList windows = QApplication::topLevelWidgets();
+      return std::count_if(windows.begin(), windows.end(), [&](const QWidget* w) {
+        return w->isVisible() && w->windowTitle() == QString::fromUtf8(c.title);
+      });
+    };
+    ASSERT_EQ(shown(), 0);
+    for (int twice = 0; twice < 2; ++twice) {
+      if (c.menuItem) f.menuItem(QString::fromUtf8(c.menuItem))->trigger();
+      else f.form->runDoubleClickAction(c.action);
+    }
+    EXPECT_EQ(shown(), 1);  // opened again, the same window comes to the front
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->windowTitle() == QString::fromUtf8(c.title)) w->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST(Form1Commands, MissingProgramIsReportedInAMessage) {

@@ -47,6 +47,7 @@ const LaunchCase kLaunches[] = {
     {"L12", "/opt/langyu\\TOOL\\picture.exe", run({"/opt/langyu/TOOL/picture"}), false},
     {"L13", "/home/u/.local/share/langyu/system\\Lumora.scr /c",
      run({"/home/u/.local/share/langyu/system/Lumora.scr", "/c"}), false},
+    {"system information", "MSINFO32.EXE", run({"hardinfo"}), true},
 };
 
 TEST(LaunchTable, ShippedTableParsesCleanlyAndIsTheBuiltInOne) {
@@ -56,7 +57,7 @@ TEST(LaunchTable, ShippedTableParsesCleanlyAndIsTheBuiltInOne) {
   std::vector<std::string> problems;
   const LaunchTable table = LaunchTable::parse(*shipped, &problems);
   EXPECT_THAT(problems, ::testing::IsEmpty());
-  EXPECT_EQ(table.entries().size(), 13u);
+  EXPECT_EQ(table.entries().size(), 14u);
 }
 
 TEST(LaunchTable, EveryLaunchMapsAsIntended) {
@@ -130,7 +131,7 @@ TEST(LaunchTable, TheUsersFileWinsAndTheBuiltInTableFillsTheRest) {
   EXPECT_EQ(table.resolve("/opt/langyu\\Tocsin.exe", kFolders)->front(),
             run({"/usr/local/bin/my-alarm", "/opt/langyu/alarm data"}));
   EXPECT_EQ(table.resolve("/opt/langyu\\OFF.exe", kFolders)->front(), run({"/opt/langyu/OFF"}));
-  EXPECT_EQ(LaunchTable::load(dir.file("missing.ini")).entries().size(), 13u);
+  EXPECT_EQ(LaunchTable::load(dir.file("missing.ini")).entries().size(), 14u);
 }
 
 TEST(LaunchTable, AddressesAreNamedSettingsThatShipEmpty) {
@@ -163,7 +164,7 @@ TEST(LaunchTable, AddressesAreNamedSettingsThatShipEmpty) {
   };
   for (const auto& [name, address] : cases) EXPECT_EQ(mine.address(name), address) << name;
   EXPECT_EQ(problems.size(), 3u);
-  EXPECT_EQ(mine.entries().size(), 13u);  // [addresses] is no command line
+  EXPECT_EQ(mine.entries().size(), 14u);  // [addresses] is no command line
   EXPECT_FALSE(mine.resolve("addresses", kFolders));
 }
 

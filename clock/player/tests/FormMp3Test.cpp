@@ -1,0 +1,284 @@
+// The song player: choosing a song, the chaining of the lists, the next song
+// at the end, "下一首", restoring the last song, "确定" and "停用", auto-play at
+// Clock's start; and two real MP3 files played one after the other.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "FakeTransport.h"
+#include "FolderLists.h"
+#include "FormMp3.h"
+#include "PlayerFixture.h"
+#include "PlayerWindows.h"
+#include "platform/Spawn.h"
+#include "testsupport/MissingTool.h"
+#include "testsupport/Wait.h"
+
+namespace langyu::clock::testing {
+namespace {
+
+using State = platform::MediaTransport::State;
+
+class FormMp3Test : public ::testing::Test {
+ protected:
+  void TearDown() override { delete form; }
+
+  // Loads the player on the folders, with a fake media player.
+  FormMp3& load() {
+    auto fake = std::make_unique<FakeTransport>();
+    player = fake.get();
+    form = new FormMp3(folders.program, std::move(fake));
+    form->load();
+    return *form;
+  }
+
+  QPushButton* button(const char* name) const { return form->findChild<QPushButton*>(QString::fromLatin1(name)); }
+  QString label() const { return form->findChild<QLabel*>(QStringLiteral("Label1"))->text(); }
+  QCheckBox* check1() const { return form->findChild<QCheckBox*>(QStringLiteral("Check1")); }
+
+  void clickSong(int row) {
+    SongListBox* list = form->File1();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+  }
+
+  PlayerFolders folders;
+  QPointer<FormMp3> form;
+  FakeTransport* player = nullptr;
+};
+
+TEST_F(FormMp3Test, AChosenSongIsSavedPlayedAndFollowedByTheRestOfTheList) {
+  folders.addSongs({"b.MP3", "A.mp3", "c.mp3", "notes.txt"});
+  folders.setMp3({{"auto", "1"}});
+  load();
+  form->show();
+
+  // A folder chosen in Dir1 fills File1, sorted, MP3 files only.
+  form->Dir1()->setPath(folders.music);
+  ASSERT_EQ(form->File1()->count(), 3);
+  EXPECT_EQ(form->File1()->item(1)->text(), QStringLiteral("b.MP3"));
+
+  clickSong(0);
+  EXPECT_EQ(player->requests, (QStringList{"open " + folders.song("A.mp3"), "play"}));
+  EXPECT_EQ(folders.mp3("File"), folders.song("A.mp3"));  // a folder path longer than 19 bytes, whole
+  EXPECT_EQ(folders.mp3("Dir"), folders.music);
+  EXPECT_EQ(folders.mp3("ListIndex"), QStringLiteral("0"));
+  EXPECT_EQ(folders.mp3("Drive"), form->Drive1()->drive());
+  EXPECT_FALSE(folders.mp3("Drive").isEmpty());
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("A.mp3"));
+  EXPECT_EQ(label(), folders.song("A.mp3"));
+  EXPECT_TRUE(form->Timer1()->isActive());
+  EXPECT_EQ(form->Timer1()->interval(), 600);
+
+  // The caption scrolls from empty to the whole name; a new song does not reset it.
+  QStringList captions;
+  for (int i = 0; i < 3; ++i) {
+    form->Timer1Timer();
+    captions << form->windowTitle();
+  }
+  EXPECT_EQ(captions, (QStringList{"", "A", "A."}));
+
+  // Clicking the same song again saves it again and starts it again.
+  folders.setMp3({{"ListIndex", "7"}});
+  player->requests.clear();
+  clickSong(0);
+  EXPECT_EQ(folders.mp3("ListIndex"), QStringLiteral("0"));
+  EXPECT_EQ(player->requests, (QStringList{"open " + folders.song("A.mp3"), "play"}));
+
+  // Its end brings the next song; the lists stay on it.
+  player->requests.clear();
+  player->finishSong();
+  EXPECT_EQ(player->requests, (QStringList{"open " + folders.song("b.MP3"), "play"}));
+  EXPECT_EQ(form->File1()->listIndex(), 1);
+  EXPECT_EQ(folders.mp3("ListIndex"), QStringLiteral("1"));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("b.MP3"));
+  EXPECT_EQ(label(), folders.song("b.MP3"));
+
+  // "下一首" stops the song, and the stop moves on.
+  player->requests.clear();
+  button("Stop")->click();
+  EXPECT_EQ(player->requests, (QStringList{"stop", "open " + folders.song("c.mp3"), "play"}));
+  EXPECT_EQ(player->state(), State::Playing);
+
+  // On the last song, nothing follows: neither its end nor "下一首".
+  player->requests.clear();
+  button("Stop")->click();
+  player->finishSong();
+  EXPECT_EQ(player->requests, (QStringList{"stop"}));
+  EXPECT_EQ(player->state(), State::Stopped);
+  EXPECT_EQ(folders.mp3("File"), folders.song("c.mp3"));
+}
+
+TEST_F(FormMp3Test, TheLastSongIsRestoredAndPlaysOnlyWithAutoPlay) {
+  folders.addSongs({"1.mp3", "2.mp3", "3.mp3"});
+  struct Case {
+    const char* autoValue;
+    bool plays;
+  };
+  const Case cases[] = {{"1", true}, {"0", false}, {"", false}, {"yes", false}, {"2", false}};
+  for (const Case& c : cases) {
+    folders.setMp3({{"auto", QString::fromLatin1(c.autoValue)},
+                    {"File", folders.song("2.mp3")},
+                    {"Drive", QStringLiteral("/no/such/drive")},  // an unknown drive keeps the one shown
+                    {"Dir", folders.music},
+                    {"ListIndex", QStringLiteral("1")}});
+    delete form;
+    load();
+    SCOPED_TRACE(c.autoValue);
+    EXPECT_EQ(form->Dir1()->path(), folders.music);
+    EXPECT_EQ(form->File1()->listIndex(), 1);
+    EXPECT_EQ(player->fileName(), folders.song("2.mp3"));
+    EXPECT_EQ(player->state(), c.plays ? State::Playing : State::Stopped);
+    EXPECT_EQ(check1()->isChecked(), c.plays);
+    EXPECT_FALSE(form->Timer1()->isActive());  // the caption scrolls once a song is chosen in the window
+    EXPECT_FALSE(form->isVisible());
+  }
+
+  // Without auto-play, the player's own play button starts the restored song;
+  // from the next song on, songs start by themselves.
+  ASSERT_EQ(player->state(), State::Stopped);
+  form->findChild<QWidget*>(QStringLiteral("MediaPlayer1"))->findChild<QAbstractButton*>(QStringLiteral("play"))->click();
+  EXPECT_EQ(player->state(), State::Playing);
+  player->requests.clear();
+  player->finishSong();
+  EXPECT_EQ(player->requests, (QStringList{"open " + folders.song("3.mp3"), "play"}));
+}
+
+TEST_F(FormMp3Test, NothingIsRestoredWhenTheSavedSongIsGoneOrItsPlaceIsNotInTheList) {
+  folders.addSongs({"1.mp3"});
+  struct Case {
+    const char* name;
+    QString file;
+    QString listIndex;
+  };
+  const Case cases[] = {
+      {"missing file", folders.song("gone.mp3"), QStringLiteral("0")},
+      {"empty file", QString(), QStringLiteral("0")},
+      {"index past the list", folders.song("1.mp3"), QStringLiteral("5")},
+      {"index not a number", folders.song("1.mp3"), QStringLiteral("x")},
+  };
+  for (const Case& c : cases) {
+    folders.setMp3({{"auto", "1"}, {"File", c.file}, {"Dir", folders.music}, {"ListIndex", c.listIndex}});
+    delete form;
+    load();
+    EXPECT_TRUE(player->fileName().isEmpty()) << c.name;
+    EXPECT_EQ(form->File1()->listIndex(), -1) << c.name;
+  }
+}
+
+TEST_F(FormMp3Test, AutoPlayBoxWritesItsKeyInTheSameSection) {
+  folders.setMp3({{"auto", "0"}});
+  load();
+  check1()->click();
+  EXPECT_EQ(folders.mp3("auto"), QStringLiteral("1"));
+  check1()->click();
+  EXPECT_EQ(folders.mp3("auto"), QStringLiteral("0"));
+  // Written as "mp3", read as "Mp3": one section, one key.
+  const QString text = QString::fromUtf8(
+      langyu::testing::TempDir::read((folders.program + QStringLiteral("/save.ini")).toStdString()).c_str());
+  EXPECT_EQ(text.count(QStringLiteral("auto="), Qt::CaseInsensitive), 1) << text.toStdString();
+}
+
+TEST_F(FormMp3Test, OkHidesAndPlaysOnStopUnloadsAndEndsTheMusic) {
+  folders.addSongs({"1.mp3", "2.mp3"});
+  folders.setMp3({{"auto", "1"}, {"File", folders.song("1.mp3")}, {"Dir", folders.music}, {"ListIndex", "0"}});
+  PlayerWindows windows(folders.program, [this] {
+    auto fake = std::make_unique<FakeTransport>();
+    player = fake.get();
+    return fake;
+  });
+
+  // Clock's start with auto-play: loaded hidden, playing the last song.
+  windows.autoPlayAtStart();
+  ASSERT_TRUE(windows.songPlayer());
+  EXPECT_FALSE(windows.songPlayer()->isVisible());
+  EXPECT_EQ(player->state(), State::Playing);
+
+  // The menu command shows the same window, still playing.
+  FormMp3* first = windows.songPlayer();
+  windows.openSongPlayer();
+  EXPECT_EQ(windows.songPlayer(), first);
+  EXPECT_TRUE(first->isVisible());
+  first->findChild<QPushButton*>(QStringLiteral("Command2"))->click();  // "确定"
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_EQ(player->state(), State::Playing);
+  windows.openSongPlayer();
+  EXPECT_TRUE(first->isVisible());
+
+  // "停用": the music ends, the next song does not start, the window goes.
+  player->requests.clear();
+  first->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+  EXPECT_EQ(player->requests, (QStringList{"stop"}));
+  ASSERT_TRUE(langyu::testing::waitUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !windows.songPlayer();
+  }));
+
+  // The next opening loads it afresh from save.ini.
+  windows.openSongPlayer();
+  ASSERT_TRUE(windows.songPlayer());
+  EXPECT_NE(player, nullptr);
+  EXPECT_EQ(player->fileName(), folders.song("1.mp3"));
+}
+
+TEST_F(FormMp3Test, WithoutAutoPlayClockStartsNoPlayer) {
+  for (const char* value : {"0", "", "true"}) {
+    folders.setMp3({{"auto", QString::fromLatin1(value)}});
+    PlayerWindows windows(folders.program, [] { return std::make_unique<FakeTransport>(); });
+    windows.autoPlayAtStart();
+    EXPECT_FALSE(windows.songPlayer()) << value;
+  }
+}
+
+// Two short MP3 files made here, played by the real media player one after
+// the other: the audio log shows both, in order.
+TEST(FormMp3Playback, TwoSongsPlayOneAfterTheOther) {
+  const auto sox = platform::findProgram("sox");
+  if (!sox) LANGYU_MISSING_TOOL("sox is needed to make MP3 files");
+  PlayerFolders folders;
+  for (const char* name : {"一.mp3", "二.mp3"}) {
+    const QString path = folders.song(QString::fromUtf8(name));
+    const int status = QProcess::execute(QString::fromStdString(*sox),
+                                         {"-q", "-n", "-r", "22050", "-c", "1", path, "synth", "0.4", "sine", "523"});
+    if (status != 0 || !QFileInfo(path).isFile()) {
+      LANGYU_MISSING_TOOL("sox cannot write MP3 here (libsox-fmt-mp3)");
+    }
+  }
+  folders.setMp3({{"auto", "1"}});
+  const std::string audioLog = folders.dir.file("audio.log");
+  TestSwitches switches;
+  switches.audioLog = audioLog;
+  PlayerWindows windows(folders.program, switches);
+  windows.openSongPlayer();
+  FormMp3* form = windows.songPlayer();
+  form->Dir1()->setPath(folders.music);
+  ASSERT_EQ(form->File1()->count(), 2);
+  // 一 (yi) sorts after 二 (er) in pinyin order.
+  EXPECT_EQ(form->File1()->item(0)->text(), QStringLiteral("二.mp3"));
+  form->File1()->setListIndex(0);
+
+  const auto lines = [&] {
+    QStringList out;
+    for (const QString& line :
+         QString::fromStdString(langyu::testing::TempDir::read(audioLog)).split(u'\n', Qt::SkipEmptyParts)) {
+      out << line.mid(20);  // after the time
+    }
+    return out;
+  };
+  ASSERT_TRUE(langyu::testing::waitUntil(
+      [&] { return form->File1()->listIndex() == 1 && form->MediaPlayer1().state() == State::Stopped; },
+      std::chrono::seconds(30)))
+      << lines().join(u'\n').toStdString();
+  EXPECT_EQ(lines(), (QStringList{"play " + folders.song("二.mp3"), "play " + folders.song("一.mp3")}));
+}
+
+}  // namespace
+}  // namespace langyu::clock::testing

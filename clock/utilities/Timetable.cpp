@@ -1,0 +1,34 @@
+#include "Timetable.h"
+
+#include "CIniFile.h"
+
+namespace langyu::clock {
+
+TimetableKey timetableKey(int row, int column) {
+  if (column == 0) return {QStringLiteral("time"), QStringLiteral("time%1").arg(row)};
+  return {QStringLiteral("week%1").arg(column), QStringLiteral("curricula%1").arg(row)};
+}
+
+QString syllabusPath(const QString& programFolder) { return programFolder + QStringLiteral("/syllabus.ini"); }
+
+TimetableCells readTimetable(CIniFile& file) {
+  TimetableCells cells;
+  for (int row = 0; row < kTimetableRows; ++row) {
+    for (int column = 0; column < kTimetableColumns; ++column) {
+      const TimetableKey where = timetableKey(row, column);
+      cells[row][column] = file.ReadString(where.section, where.key, kTimetableReadCapacity);
+    }
+  }
+  return cells;
+}
+
+void writeTimetable(CIniFile& file, const TimetableCells& cells) {
+  for (int row = 0; row < kTimetableRows; ++row) {
+    for (int column = 0; column < kTimetableColumns; ++column) {
+      const TimetableKey where = timetableKey(row, column);
+      file.WriteString(where.section, where.key, cells[row][column]);
+    }
+  }
+}
+
+}  // namespace langyu::clock

@@ -1,0 +1,65 @@
+// clock-pages PROGRAM_FOLDER: Clock's page viewer in a process of its own.
+// Reads the page to show from its standard input, one a line: "calendar" or
+// "worldtime", and on a fake clock the moment the pages start at
+// ("calendar 2026-12-15T10:20:00+08:00"); ends when its window closes or its
+// input ends.
+// Writes "drawn <caption> <ms>" on its standard output when a page has drawn
+// itself.
+
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QSocketNotifier>
+#include <QStringList>
+
+#include <cstdio>
+
+#include "Form5.h"
+#include "Pages.h"
+#include "app/SuiteApplication.h"
+
+using namespace langyu;
+
+int main(int argc, char** argv) {
+  // The web engine's sandbox refuses to run for root.
+  if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  }
+  // Two small local pages need no GPU process: the engine starts sooner and
+  // smaller without it. A user's own flags win.
+  if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  app::SuiteApplication app(argc, argv, QStringLiteral("朗屿时钟"));
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: clock-pages PROGRAM_FOLDER\n");
+    return 2;
+  }
+
+  Form5 form5(QString::fromLocal8Bit(argv[1]));
+  QObject::connect(&form5, &Form5::pageDrawn, [](const QString& caption, double pageMs) {
+    std::printf("drawn %s %.1f\n", caption.toUtf8().constData(), pageMs);
+    std::fflush(stdout);
+  });
+
+  QByteArray pending;
+  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, [&] {
+    char buffer[256];
+    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got <= 0) {
+      input.setEnabled(false);
+      QCoreApplication::quit();
+      return;
+    }
+    pending.append(buffer, got);
+    for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
+      const QStringList words = QString::fromUtf8(pending.left(end)).simplified().split(QLatin1Char(' '));
+      const auto page = clock::pageFromWord(words.value(0));
+      if (!page) continue;
+      std::optional<QDateTime> now;
+      if (words.size() > 1) now = QDateTime::fromString(words[1], Qt::ISODate);
+      form5.openPage(*page, now && now->isValid() ? now : std::nullopt);
+    }
+  });
+  return app.exec();
+}

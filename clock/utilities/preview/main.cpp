@@ -1,0 +1,88 @@
+// clock-utilities-preview PROGRAM_FOLDER [COMMAND...]: a developer's stand-in
+// for Clock that opens the utility windows as Clock's menu does, on commands
+// given as arguments and then read from standard input, one a line:
+//   stopwatch | timetable | about | calendar | worldtime | quit
+// Every request to start a program is only recorded (LANGYU_LAUNCH_LOG), and
+// "drawn <caption> <ms>" is printed when the page viewer reports a page drawn.
+
+#include <unistd.h>
+
+#include <QMessageBox>
+#include <QSocketNotifier>
+
+#include <cstdio>
+
+#include "PageViewerProcess.h"
+#include "UtilityWindows.h"
+#include "app/SuiteApplication.h"
+#include "platform/DesktopCommands.h"
+#include "platform/LaunchTable.h"
+#include "platform/LaunchTableRunner.h"
+#include "platform/Launcher.h"
+#include "platform/Paths.h"
+
+using namespace langyu;
+
+int main(int argc, char** argv) {
+  // As Clock: small repaints go to X as plain image uploads.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  app::SuiteApplication app(argc, argv, QStringLiteral("朗屿时钟"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: clock-utilities-preview PROGRAM_FOLDER [COMMAND...]\n");
+    return 2;
+  }
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  const TestSwitches switches = TestSwitches::fromEnvironment();
+  const std::unique_ptr<platform::Launcher> launcher = platform::makeLauncher(switches);
+  platform::LinuxDesktopCommands desktop(*launcher);
+  platform::LaunchTableRunner launches(platform::LaunchTable::load(folder.toStdString() + "/launch.ini"),
+                                       {folder.toStdString(), platform::windowsFolder(switches)}, *launcher, desktop);
+
+  clock::UtilityServices services;
+  services.programFolder = folder;
+  services.launcher = launcher.get();
+  services.launches = &launches;
+  services.showMessage = [](const QString& text, const QString& title) {
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+  };
+  clock::UtilityWindows windows(std::move(services));
+  QObject::connect(&windows.pageViewer(), &clock::PageViewerProcess::pageDrawn,
+                   [](const QString& caption, double pageMs) {
+                     std::printf("drawn %s %.1f\n", caption.toUtf8().constData(), pageMs);
+                     std::fflush(stdout);
+                   });
+  QObject::connect(&windows.pageViewer(), &clock::PageViewerProcess::closed, [] {
+    std::printf("viewer closed\n");
+    std::fflush(stdout);
+  });
+
+  const auto run = [&](const QString& command) {
+    if (command == "stopwatch") windows.openStopwatch();
+    else if (command == "timetable") windows.openTimetable();
+    else if (command == "about") windows.openAbout();
+    else if (command == "calendar") windows.openPage(clock::Page::Calendar);
+    else if (command == "worldtime") windows.openPage(clock::Page::WorldTime);
+    else if (command == "quit") QCoreApplication::quit();
+    else if (!command.isEmpty()) std::fprintf(stderr, "unknown command: %s\n", qPrintable(command));
+  };
+  for (int i = 2; i < argc; ++i) run(QString::fromLocal8Bit(argv[i]));
+
+  QByteArray pending;
+  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, [&] {
+    char buffer[256];
+    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got <= 0) {
+      input.setEnabled(false);  // no more commands; the windows stay
+      return;
+    }
+    pending.append(buffer, got);
+    for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
+      run(QString::fromUtf8(pending.left(end)).trimmed());
+    }
+  });
+  return app.exec();
+}
