@@ -11,6 +11,7 @@
 #include "ClockMenu.h"
 #include "DoubleClickActions.h"
 #include "Form1.h"
+#include "LumoraSetup.h"
 #include "MenuStyle.h"
 #include "MenuStylePreview.h"
 #include "platform/DesktopCommands.h"
@@ -51,8 +52,15 @@ void Form1::connectMenuCommands() {
   on(MenuItem::ErrorReport, [this] { openAddress(WebAddress::Feedback); });
   on(MenuItem::Suggestion, [this] { openAddress(WebAddress::Feedback); });
   on(MenuItem::Exit, [this] { exitProgram(); });
+  on(MenuItem::LumoraSettings, [this] {
+    installOrConfigureLumora(services_.windowsFolder, QString::fromUtf16(kCarriedLumoraResource),
+                             {[this](Launch id) { run(id); },
+                              [this](const QString& text, const QString& title) {
+                                services_.dialogs->showMessage(text, title);
+                              }});
+  });
   // The stopwatch, calendar, world time, timetable, song player, weather and
-  // About windows and the Lumora command are connected when those windows exist.
+  // About windows are connected when those windows exist.
 }
 
 void Form1::run(Launch id) {
