@@ -11,6 +11,7 @@
 #include "ClockMenu.h"
 #include "DoubleClickActions.h"
 #include "Form1.h"
+#include "LumoraSetup.h"
 #include "MenuStyle.h"
 #include "MenuStylePreview.h"
 #include "PlayerWindows.h"
@@ -60,6 +61,13 @@ void Form1::connectMenuCommands() {
   on(MenuItem::About, [this] { utilities_->openAbout(); });
   on(MenuItem::SongPlayer, [this] { player_->openSongPlayer(); });
   on(MenuItem::Weather, [this] { player_->openWeather(); });
+  on(MenuItem::LumoraSettings, [this] {
+    installOrConfigureLumora(services_.windowsFolder, QString::fromUtf16(kCarriedLumoraResource),
+                             {[this](Launch id) { run(id); },
+                              [this](const QString& text, const QString& title) {
+                                services_.dialogs->showMessage(text, title);
+                              }});
+  });
 }
 
 void Form1::run(Launch id) {

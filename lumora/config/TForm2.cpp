@@ -50,8 +50,7 @@ TForm2::TForm2(QString programFolder, const SettingsServices& services, TForm3& 
   auto* background = new QLabel(this);
   background->setObjectName(QStringLiteral("Image13"));
   background->setGeometry(0, 0, kSettingsWidth, kSettingsHeight);
-  background->setPixmap(QPixmap(QDir(programFolder_).filePath(QString::fromUtf8(kSettingsBackgroundFile.data(),
-                                                                                  kSettingsBackgroundFile.size()))));
+  background->setPixmap(QPixmap(windowPicture(kSettingsBackgroundFile)));
 
   auto* bevel = new QFrame(this);
   bevel->setObjectName(QStringLiteral("Bevel1"));
