@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
-#include "DeferredAudioPlayer.h"
+#include "platform/DeferredAudioPlayer.h"
 #include "FaceWindow.h"
 #include "Form1.h"
 #include "QtPanelDialogs.h"
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
   platform::LinuxDesktopCommands desktop(*launcher);
   platform::LaunchTableRunner launches = platform::LaunchTableRunner::forThisProgram(*launcher, desktop);
   const auto makePlayer = [switches] { return platform::makeAudioPlayer(switches); };
-  clock::DeferredAudioPlayer mediaPlayer(makePlayer);
-  clock::DeferredAudioPlayer voicePlayer(makePlayer);
+  platform::DeferredAudioPlayer mediaPlayer(makePlayer);
+  platform::DeferredAudioPlayer voicePlayer(makePlayer);
   clock::TalkingClock talkingClock(voicePlayer, switches.audioLog, platform::processTime());
   platform::SessionAutostart autostart;
   clock::QtPanelDialogs dialogs(programFolder + QStringLiteral("/clock-dialog"));
