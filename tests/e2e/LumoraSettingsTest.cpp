@@ -1,7 +1,6 @@
 // Lumora.scr /c on a virtual display: the settings window Form2 opens whole,
 // with its background drawn from the program file itself (no pictures beside
-// it, as when Clock has copied Lumora.scr alone), and 预览 starts the preview
-// (under a window manager).
+// it, as when Clock has copied Lumora.scr alone), and 预览 starts the preview.
 // Screenshots: lumora-settings-<display kind>, lumora-settings-preview-<display kind>.
 #include <gtest/gtest.h>
 
@@ -62,9 +61,13 @@ TEST_P(LumoraSettings, SlashCOpensForm2WithItsBackgroundAndPreviewStartsTheShow)
 
   // 预览; pressed again should the first press come before the window takes input.
   std::optional<WindowInfo> preview;
+  // Qt keeps an unmapped 1 × 1 helper window with the same title: look for the mapped one.
   const auto previewShown = [&] {
-    preview = inspector_.findByTitle("Lumora");
-    return preview && preview->mapped;
+    preview.reset();
+    for (const WindowInfo& info : inspector_.windows()) {
+      if (info.title == "Lumora" && info.mapped) preview = info;
+    }
+    return preview.has_value();
   };
   for (int press = 0; press < 3 && !previewShown(); ++press) {
     desktop_.click(area.topLeft() + QPoint(424 + 48, 32 + 16));
@@ -76,7 +79,6 @@ TEST_P(LumoraSettings, SlashCOpensForm2WithItsBackgroundAndPreviewStartsTheShow)
   EXPECT_TRUE(settings.running()) << settings.output();
 }
 
-// Under a window manager only: on a bare display the press on 预览 does not start the preview yet.
-INSTANTIATE_TEST_SUITE_P(Displays, LumoraSettings, ::testing::Values(DisplayKind::WindowManager), displayKindName);
+INSTANTIATE_TEST_SUITE_P(Displays, LumoraSettings, kBothDisplayKinds, displayKindName);
 
 }  // namespace
