@@ -19,28 +19,11 @@ shots=${3:-}
 dist="$build/dist"
 [[ -x $dist/Clock ]] || { echo "no $dist/Clock: build the Clock and langyu_dist_assets targets first" >&2; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib/private_desktop.sh"
 
+bench_display 1280x800
+bench_switches
 cp -r "$dist" "$work/dist"
-mkdir -p "$work/registry" "$work/system" "$work/home/.config" "$work/runtime"
-chmod 700 "$work/runtime"
-
-exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null &
-pids+=("$!")
-for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
-export LANGYU_REGISTRY_DIR="$work/registry" LANGYU_SYSTEM_DIR="$work/system"
-export LANGYU_SESSION_LOG="$work/session.log" LANGYU_LAUNCH_LOG="$work/launch.log" LANGYU_AUDIO_LOG="$work/audio.log"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # The analog face alone, its top-left corner at (200, 100).
 sed -i -e 's/^peak=.*/peak=0/' "$work/dist/save.ini"
@@ -67,7 +50,7 @@ pids+=("$clock")
 face=(264 164)
 panel=(398 241)  # top-left corner of the centred panel
 
-rss() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/${1:-$clock}/status"; }
+rss() { rss_mb "${1:-$clock}"; }
 shot() { [[ -z $shots ]] || import -window root "$shots/memory-$1.png"; }
 step() {
   shot "$(echo "$1" | tr ' ' '-')"
@@ -75,16 +58,15 @@ step() {
 }
 dialogRss() {  # dialogRss TITLE LABEL: the process showing that window, when it is not Clock
   local pid
-  pid=$(xdotool getwindowpid "$(window "$1")" 2>/dev/null || true)
+  pid=$(xdotool getwindowpid "$(window_id "$1")" 2>/dev/null || true)
   [[ -n $pid && $pid != "$clock" ]] && printf '  %-28s %6s MB\n' "($2 process)" "$(rss "$pid")"
   return 0
 }
 at() { xdotool mousemove $((panel[0] + $1)) $((panel[1] + $2)); }
 click() { at "$1" "$2"; xdotool click 1; sleep 0.5; }
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 waitFor() {  # waitFor TITLE [gone]
   for _ in $(seq 100); do
-    if [[ -z ${2:-} ]]; then [[ -n $(window "$1") ]] && return 0; else [[ -z $(window "$1") ]] && return 0; fi
+    if [[ -z ${2:-} ]]; then [[ -n $(window_id "$1") ]] && return 0; else [[ -z $(window_id "$1") ]] && return 0; fi
     sleep 0.1
   done
   echo "timed out waiting for window '$1' ${2:-}" >&2

@@ -16,23 +16,9 @@ saver="$build/dist/Frostfall.scr"
 probe="$build/tests/e2e/e2e_probe"
 [[ -x $saver ]] || { echo "no $saver: build the Frostfall target first" >&2; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null &
-xvfb=$!
-pids+=("$xvfb")
-for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-export XDG_RUNTIME_DIR="$work" LANGYU_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=xcb
-mkdir -p "$work/registry"
+source "$(dirname "$0")/lib/private_desktop.sh"
+bench_display "$size"
+bench_switches
 if ((${#settings[@]})); then
   {
     printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\SOFTWARE\\Kelvar\\Frostfall]\r\n'
@@ -54,7 +40,6 @@ saverPid=$!
 pids+=("$saverPid")
 sleep 5  # start-up and capture are not part of the steady state
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 saverBefore=$(ticks "$saverPid")
 xBefore=$(ticks "$xvfb")
 sleep "$seconds"

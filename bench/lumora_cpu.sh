@@ -18,15 +18,7 @@ overrides=("${@:4}")
 saver="$build/dist/Lumora.scr"
 [[ -x $saver ]] || { echo "no $saver: build the Lumora target first" >&2; exit 1; }
 
-work=$(mktemp -d)
-chmod 700 "$work"
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib/private_desktop.sh"
 
 mkdir -p "$work/program/pics"
 cp "$saver" "$work/program/"
@@ -41,20 +33,14 @@ for setting in "${overrides[@]}"; do sys[${setting%%=*}]=${setting#*=}; done
   for key in "${!sys[@]}"; do echo "$key=${sys[$key]}"; done
 } >"$work/program/scr.ini"
 
-exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null &
-xvfb=$!
-pids+=("$xvfb")
-for _ in $(seq 100); do [[ -s $work/displayfd ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-export XDG_RUNTIME_DIR="$work" HOME="$work" LANGYU_SESSION_LOG="$work/session.log" LANGYU_AUDIO_LOG="$work/audio.log"
+bench_display "$size"
+bench_switches
 
 "$work/program/Lumora.scr" /s &
 saverPid=$!
 pids+=("$saverPid")
 sleep 3  # start-up and the first picture are not part of the steady state
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 saverBefore=$(ticks "$saverPid")
 xBefore=$(ticks "$xvfb")
 sleep "$seconds"

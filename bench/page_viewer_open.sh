@@ -27,12 +27,12 @@ echo "Clock's stand-in on Xvfb 1280x800; resident memory (VmRSS) of it and every
 printf '  %-26s %s\n' "before any page" "$(all)"
 
 for ((run = 1; run <= runs; run++)); do
-  reports=$(wc -l <"$session_work/out")
+  reports=$(wc -l <"$work/out")
   start=$(date +%s%N)
   send calendar
-  until tail -n +$((reports + 1)) "$session_work/out" | grep -q '^drawn 万年历'; do sleep 0.005; done
+  until tail -n +$((reports + 1)) "$work/out" | grep -q '^drawn 万年历'; do sleep 0.005; done
   end=$(date +%s%N)
-  pageMs=$(tail -n +$((reports + 1)) "$session_work/out" | awk '/^drawn/ {print $3; exit}')
+  pageMs=$(tail -n +$((reports + 1)) "$work/out" | awk '/^drawn/ {print $3; exit}')
   printf '  opening %d: request to month drawn %.0f ms (page'"'"'s own clock %s ms)\n' \
     "$run" "$(awk -v ns=$((end - start)) 'BEGIN { print ns / 1e6 }')" "$pageMs"
   wait_window "万年历"
@@ -42,7 +42,7 @@ for ((run = 1; run <= runs; run++)); do
   id=$(window_id "万年历")
   eval "$(xdotool getwindowgeometry --shell "$id")"
   xdotool mousemove $((X + WIDTH - 40)) $((Y + HEIGHT - 24)) click 1  # "退出"
-  until grep -q '^viewer closed' <(tail -n +$((reports + 1)) "$session_work/out"); do sleep 0.05; done
+  until grep -q '^viewer closed' <(tail -n +$((reports + 1)) "$work/out"); do sleep 0.05; done
   sleep 5
   printf '  %-26s %s\n' "viewer closed, 5 s later" "$(all)"
 done

@@ -12,7 +12,6 @@ set -euo pipefail
 build=${1:-build}
 seconds=${2:-30}
 source "$(dirname "$0")/utilities_session.sh" "$build"
-xvfb_pid=${session_pids[0]}
 
 start_utilities
 send stopwatch
@@ -24,10 +23,10 @@ sleep 3  # start-up is not part of the steady state
 measure() {  # measure LABEL
   local before xBefore after xAfter
   before=$(cpu_ns "$utilities_pid")
-  xBefore=$(cpu_ns "$xvfb_pid")
+  xBefore=$(cpu_ns "$xvfb")
   sleep "$seconds"
   after=$(cpu_ns "$utilities_pid")
-  xAfter=$(cpu_ns "$xvfb_pid")
+  xAfter=$(cpu_ns "$xvfb")
   awk -v c=$((after - before)) -v x=$((xAfter - xBefore)) -v t="$seconds" -v what="$1" 'BEGIN {
     ns = t * 1e9
     printf "%-18s %d s: window %.3f %% of one core, X server %.3f %%\n", what, t, 100 * c / ns, 100 * x / ns
@@ -38,4 +37,4 @@ measure "stopwatch stopped"
 xdotool mousemove $((X + 60)) $((Y + 104)) click 1  # "开始计时"
 sleep 1
 measure "stopwatch running"
-import -window "$id" "$session_work/stopwatch.png" 2>/dev/null && echo "shown: $(convert "$session_work/stopwatch.png" -format '%wx%h' info:)" || true
+import -window "$id" "$work/stopwatch.png" 2>/dev/null && echo "shown: $(convert "$work/stopwatch.png" -format '%wx%h' info:)" || true

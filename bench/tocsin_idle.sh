@@ -19,7 +19,6 @@ pid=$!
 pids+=("$pid")
 sleep 5  # start-up is not part of the steady state
 
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {print ns}'; }
 before=$(cpu_ns "$pid")
 sleep "$seconds"
 after=$(cpu_ns "$pid")
