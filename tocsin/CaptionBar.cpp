@@ -145,18 +145,12 @@ void CaptionBar::paintEvent(QPaintEvent*) {
 }
 
 void CaptionBar::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || maximised_) return;
-  dragging_ = true;
-  dragOrigin_ = event->globalPosition().toPoint() - window()->pos();
+  if (!maximised_) drag_.press(*event);
 }
 
-void CaptionBar::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_ && (event->buttons() & Qt::LeftButton)) window()->move(event->globalPosition().toPoint() - dragOrigin_);
-}
+void CaptionBar::mouseMoveEvent(QMouseEvent* event) { drag_.move(*event); }
 
-void CaptionBar::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) dragging_ = false;
-}
+void CaptionBar::mouseReleaseEvent(QMouseEvent* event) { drag_.release(*event); }
 
 void CaptionBar::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && maximise_) emit maximiseClicked();

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include "widgets/WindowDrag.h"
+
 namespace langyu::tocsin {
 
 class CaptionButton : public QAbstractButton {
@@ -60,8 +62,7 @@ class CaptionBar : public QWidget {
   CaptionButton* close_ = nullptr;
   CaptionButton* maximise_ = nullptr;
   bool maximised_ = false;
-  bool dragging_ = false;
-  QPoint dragOrigin_;  // the pointer's place in the window at the press
+  widgets::WindowDrag drag_{*this};  // moves the window the bar belongs to
 };
 
 }  // namespace langyu::tocsin

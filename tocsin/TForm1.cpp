@@ -109,6 +109,8 @@ void TForm1::mousePressEvent(QMouseEvent* event) { Image1MouseDown(event); }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) { Image1MouseMove(event); }
 
+void TForm1::mouseReleaseEvent(QMouseEvent* event) { drag_.release(*event); }
+
 // The second press of a double click is a press too, then the double click.
 void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
   Image1MouseDown(event);
@@ -117,17 +119,14 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1.exec(event->globalPos()); }
 
-// Any button: remember the place for a drag, stop the music, close the strip.
+// Any button stops the music and closes the strip; the left one may drag the window.
 void TForm1::Image1MouseDown(QMouseEvent* event) {
-  dragOrigin_ = event->position().toPoint();
+  drag_.press(*event);
   editor_.Button1Click();
   strip_.close();
 }
 
-// The window follows the pointer, keeping the pressed point under it.
-void TForm1::Image1MouseMove(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - dragOrigin_);
-}
+void TForm1::Image1MouseMove(QMouseEvent* event) { drag_.move(*event); }
 
 void TForm1::Image1DblClick() { N1Click(); }
 

@@ -16,6 +16,7 @@
 
 #include "ActiveForm.h"
 #include "TocsinServices.h"
+#include "widgets/WindowDrag.h"
 
 namespace langyu::tocsin {
 
@@ -37,6 +38,7 @@ class TForm1 : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -58,7 +60,7 @@ class TForm1 : public QWidget {
   TForm14& strip_;
   QImage picture_;  // Image1
   QSize screen_;
-  QPoint dragOrigin_;  // where in the picture the last press was
+  widgets::WindowDrag drag_{*this};
   QMenu PopupMenu1;
 };
 

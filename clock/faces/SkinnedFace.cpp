@@ -21,22 +21,11 @@ namespace saveini = langyu::clock::saveini;
 
 namespace langyu::clock {
 
-namespace {
-
-// A window manager's move sends a stream of moves; the position is written
-// once the stream pauses.
-constexpr int kSystemMoveSettleMs = 200;
-
-}  // namespace
-
 SkinnedFace::SkinnedFace(int faceNumber, const QString& caption, FaceHost& host, const QString& programFolder)
     : faceNumber_(faceNumber), host_(host), programFolder_(programFolder) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setWindowTitle(caption);
   setMouseTracking(true);  // the hover step runs on every move, not only while a button is down
-  positionWriteDelay_.setSingleShot(true);
-  positionWriteDelay_.setInterval(kSystemMoveSettleMs);
-  connect(&positionWriteDelay_, &QTimer::timeout, this, &SkinnedFace::writePosition);
 }
 
 saveini::FaceKeys SkinnedFace::keys() const { return saveini::face(faceNumber_); }
@@ -93,10 +82,7 @@ void SkinnedFace::setAlpha(int alpha) { setWindowOpacity(qBound(1, alpha, 255) /
 void SkinnedFace::setStayOnTop(bool onTop) { setWindowFlagLive(Qt::WindowStaysOnTopHint, onTop); }
 
 void SkinnedFace::setMouseInputEnabled(bool enabled) {
-  if (!enabled) {
-    drag_ = Drag::None;
-    releaseGrab();
-  }
+  if (!enabled) drag_.cancel();
   // Disabled, the face gets no mouse events; transparent for input, the
   // clicks reach the window below it.
   setEnabled(enabled);
@@ -135,66 +121,21 @@ bool SkinnedFace::onFace(QPointF position) const {
   return rect().contains(p) && (mask().isEmpty() || mask().contains(p));
 }
 
-void SkinnedFace::releaseGrab() {
-  if (QWidget::mouseGrabber() == this) releaseMouse();
-}
-
 void SkinnedFace::mousePressEvent(QMouseEvent* event) {
   // Only a plain drag holds the pointer; another press outside the face then
   // is not the face's.
   if (!onFace(event->position())) return;
-  if (event->button() == Qt::LeftButton) {
-    startDrag(*event);
-  } else if (event->button() == Qt::RightButton) {
-    releaseGrab();  // the menu takes the pointer
-    host_.openMenu(event->globalPosition().toPoint());
-  }
-}
-
-void SkinnedFace::startDrag(const QMouseEvent& event) {
-  releaseGrab();
-  // Under a window manager Qt can keep a wrong idea of where a shown face
-  // stands (it asked while the manager was still placing the frame); the
-  // window manager's move and the position written start from it, so the
-  // press, which knows, puts it right first.
-  const QPoint place = (event.globalPosition() - event.position()).toPoint();
-  if (pos() != place) move(place);
-  QWindow* window = windowHandle();
-  if (window && window->startSystemMove()) {
-    // The window manager moves the face until the button is released; the
-    // position is written now (a click without movement writes it unchanged)
-    // and again once the moves stop.
-    drag_ = Drag::System;
-    writePosition();
-    return;
-  }
-  drag_ = Drag::Plain;
-  dragOffset_ = event.globalPosition().toPoint() - pos();
-  grabMouse();  // moves keep coming when the pointer outruns the face
+  drag_.press(*event);
+  if (event->button() == Qt::RightButton) host_.openMenu(event->globalPosition().toPoint());
 }
 
 void SkinnedFace::mouseMoveEvent(QMouseEvent* event) {
-  if (drag_ == Drag::Plain) {
-    move(event->globalPosition().toPoint() - dragOffset_);
-  } else if (drag_ == Drag::System && event->buttons() == Qt::NoButton) {
-    drag_ = Drag::None;  // the window manager has let go of the face
-  }
+  drag_.move(*event);
   hoverStep(event->position());
 }
 
 void SkinnedFace::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && drag_ == Drag::Plain) finishPlainDrag();
-}
-
-void SkinnedFace::finishPlainDrag() {
-  drag_ = Drag::None;
-  releaseGrab();
-  writePosition();
-}
-
-void SkinnedFace::moveEvent(QMoveEvent* event) {
-  if (drag_ == Drag::System) positionWriteDelay_.start();
-  FaceWindow::moveEvent(event);
+  if (drag_.release(*event)) writePosition();
 }
 
 void SkinnedFace::writePosition() {

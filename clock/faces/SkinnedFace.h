@@ -6,11 +6,11 @@
 // auto-transparency. The face kinds add what they draw over the skin.
 
 #include <QPixmap>
-#include <QTimer>
 
 #include "CIniFile.h"
 #include "FaceWindow.h"
 #include "SaveIni.h"
+#include "widgets/WindowDrag.h"
 
 namespace langyu::clock {
 
@@ -40,15 +40,12 @@ class SkinnedFace : public FaceWindow {
 
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  enum class Drag { None, Plain, System };
-
   bool loadSkin();
   void applyOpacityFromFile();
   void applyPositionFromFile();
@@ -56,9 +53,6 @@ class SkinnedFace : public FaceWindow {
   void setWindowFlagLive(Qt::WindowType flag, bool on);
 
   bool onFace(QPointF position) const;
-  void releaseGrab();
-  void startDrag(const QMouseEvent& event);
-  void finishPlainDrag();
   void writePosition();
   void hoverStep(QPointF position);
 
@@ -68,9 +62,7 @@ class SkinnedFace : public FaceWindow {
   CIniFile settings_;
   QPixmap skin_;
 
-  Drag drag_ = Drag::None;
-  QPoint dragOffset_;             // pointer minus window position, during a plain drag
-  QTimer positionWriteDelay_;     // coalesces the moves of a system move into one write
+  widgets::WindowDrag drag_{*this};
 };
 
 }  // namespace langyu::clock

@@ -137,8 +137,8 @@ TEST_P(ClockFacesOnBoth, EachFaceHasItsSkinsShapeAndStandsWhereTheFileSays) {
   }));
 }
 
-// On a bare display the face moves itself; a window manager moves it for
-// the face (the system move) and the face writes where it was left.
+// The face follows the pointer, on a bare display and under a window
+// manager alike, and writes where it was left.
 TEST_P(ClockFacesOnBoth, DraggingAFaceWritesItsNewPlaceInTwips) {
   showOnly(2, {200, 100});
   startClock();
