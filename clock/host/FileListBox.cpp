@@ -1,27 +1,8 @@
 #include "FileListBox.h"
 
-#include <QDir>
 #include <QMouseEvent>
 
-#include <algorithm>
-#include <string>
-
-#include "text/Cp936.h"
-
 namespace langyu::clock {
-
-namespace {
-
-// Code page 936 bytes with ASCII letters folded to lower case.
-std::string sortKey(const QString& name) {
-  std::string bytes = langyu::text::utf8ToCp936(name.toStdString());
-  for (char& c : bytes) {
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  }
-  return bytes;
-}
-
-}  // namespace
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -35,12 +16,9 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
   });
 }
 
-void FileListBox::setFolder(const QString& folder, const QString& patterns) {
+void FileListBox::setEntries(const QStringList& names) {
   const QSignalBlocker quiet(this);
   clear();
-  const QDir dir(folder);
-  QStringList names = dir.entryList(patterns.split(u';', Qt::SkipEmptyParts), QDir::Files);
-  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return sortKey(a) < sortKey(b); });
   addItems(names);
   setCurrentRow(-1);
 }

@@ -1,10 +1,7 @@
 #pragma once
-// A file list box: the files of one folder that match a pattern list such as
-// "*.bmp;*.gif;*.skn" (case does not matter, hidden files are left out),
-// sorted by name in the order of their code page 936 bytes, as Windows sorts
-// them (for common Chinese characters, the order of their pinyin). It reports a click whenever an entry is chosen: by the
-// mouse (also on the entry already chosen), by the keyboard, or by
-// setListIndex().
+// A file list box: shows the names it is given (SkinChoices lists a skin
+// folder) and reports a click whenever an entry is chosen: by the mouse (also
+// on the entry already chosen), by the keyboard, or by setListIndex().
 
 #include <QListWidget>
 
@@ -16,8 +13,8 @@ class FileListBox : public QListWidget {
  public:
   explicit FileListBox(QWidget* parent = nullptr);
 
-  // Points the list at a folder and fills it again.
-  void setFolder(const QString& folder, const QString& patterns);
+  // Fills the list again with these names, none chosen.
+  void setEntries(const QStringList& names);
 
   // Chooses entry `index`, which reports a click even when it was chosen already.
   void setListIndex(int index);

@@ -41,7 +41,6 @@ using namespace langyu::clock;
 
 namespace {
 
-const QString kSkinPatterns = QStringLiteral("*.bmp;*.gif;*.skn");
 
 // A check box takes a stored state as a user would set it; without one it
 // keeps its present state.
@@ -167,7 +166,7 @@ void Form1::load() {
 
   for (int n = 1; n <= 3; ++n) {
     const FacePanelState& face = stored.faces[n - 1];
-    File1_[n]->setFolder(folder + QStringLiteral("/Skins/Skin%1").arg(n), kSkinPatterns);
+    File1_[n]->setEntries(SkinChoices::list(folder + QStringLiteral("/Skins/Skin%1").arg(n)));
     if (face.alpha) {
       HScroll1_[n]->setValue(*face.alpha);
       Label1_[n]->setText(QString::number(*face.alpha));
@@ -176,7 +175,7 @@ void Form1::load() {
     File1_[n]->showChosen(face.skinName);
     applyCheckState(Check4_[n], face.shownBox);
   }
-  File1_[4]->setFolder(folder + QStringLiteral("/Skins/Skin3/font"), kSkinPatterns);
+  File1_[4]->setEntries(SkinChoices::list(folder + QStringLiteral("/Skins/Skin3/font")));
   Label2_[4]->setText(stored.digitStrip);
   File1_[4]->showChosen(stored.digitStrip);
 
@@ -216,7 +215,7 @@ void Form1::load() {
 
   menu_->action(MenuItem::RandomSkins)->setChecked(stored.randomSkins);
   if (stored.randomSkins) {
-    random_.seed(static_cast<std::mt19937::result_type>(services_.time->now().time().msecsSinceStartOfDay()));
+    skins_.seed(static_cast<std::uint32_t>(services_.time->now().time().msecsSinceStartOfDay()));
     drawRandomSkins();
     reloadFaces();
   }

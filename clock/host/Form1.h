@@ -25,7 +25,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <random>
 
 #include "CIniFile.h"
 #include "FaceHost.h"
@@ -34,6 +33,7 @@
 #include "LaunchCommands.h"
 #include "ReportRelay.h"
 #include "SaveIni.h"
+#include "SkinChoices.h"
 #include "WebAddresses.h"
 
 class QButtonGroup;
@@ -180,7 +180,7 @@ class Form1 : public QWidget {
   QTimer* timer3_;
   langyu::clock::ChimeClock chime_;
   bool auditioning_ = false;  // the sound playing was started by "试听"
-  std::mt19937 random_;
+  langyu::clock::SkinChoices skins_;
   langyu::clock::ReportRelay reports_{*this};
   // The stopwatch, timetable, pages and About box; the song player and weather page.
   std::unique_ptr<UtilityWindows> utilities_;

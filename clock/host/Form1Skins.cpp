@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QLabel>
 
-#include <random>
-
 #include "ClockMenu.h"
 #include "ColorRef.h"
 #include "ColourBox.h"
@@ -32,10 +30,8 @@ void Form1::File1Click(int n, int index) {
 
 void Form1::drawRandomSkins() {
   for (int n = 1; n <= 3; ++n) {
-    const int count = File1_[n]->count();
-    if (count == 0) continue;  // an empty folder: that face keeps its skin
-    std::uniform_int_distribution<int> pick(0, count - 1);
-    File1_[n]->setListIndex(pick(random_));
+    // An empty folder draws -1, which chooses nothing: that face keeps its skin.
+    File1_[n]->setListIndex(skins_.draw(File1_[n]->count()));
   }
 }
 

@@ -3,30 +3,12 @@
 #include <QDir>
 
 #include <algorithm>
-#include <string>
 
 #include "text/CaseFold.h"
-#include "text/Cp936.h"
 
 namespace langyu::clock {
-namespace {
 
-std::string foldedBytes(const QString& name) {
-  QString folded;
-  for (const char32_t c : name.toUcs4()) {
-    const char32_t f = text::foldCase(c);
-    folded += QString::fromUcs4(&f, 1);
-  }
-  return text::utf8ToCp936(folded.toStdString());
-}
-
-}  // namespace
-
-bool songNameLess(const QString& a, const QString& b) {
-  const std::string fa = foldedBytes(a), fb = foldedBytes(b);
-  if (fa != fb) return fa < fb;
-  return text::utf8ToCp936(a.toStdString()) < text::utf8ToCp936(b.toStdString());
-}
+bool songNameLess(const QString& a, const QString& b) { return text::fileNameLess(a.toStdString(), b.toStdString()); }
 
 QStringList songFileNames(const QString& folder) {
   if (folder.isEmpty()) return {};

@@ -10,9 +10,7 @@ namespace langyu::clock {
 
 QStringList songFileNames(const QString& folder);
 
-// The list order: names compared as code page 936 text with the case of
-// letters folded (Chinese names then follow their pinyin, as on Windows);
-// names equal but for case keep a fixed order.
+// The list order, the one every file list of Clock uses (text::fileNameLess).
 bool songNameLess(const QString& a, const QString& b);
 
 // The full path of a song in a folder, with one separator also for the root.

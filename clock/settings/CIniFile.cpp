@@ -30,6 +30,23 @@ bool CIniFile::WriteString(const QString& Section, const QString& key, const QSt
   return true;
 }
 
+bool CIniFile::WriteStrings(const std::vector<Entry>& entries) {
+  if (!checkBinding()) return false;
+  std::vector<std::string> texts;  // the UTF-8 the entries below point into
+  texts.reserve(3 * entries.size());
+  std::vector<langyu::ini::ProfileEntry> profileEntries;
+  for (const Entry& e : entries) {
+    for (const QString* part : {&e.Section, &e.key, &e.Value}) texts.push_back(part->toStdString());
+    const std::size_t at = texts.size() - 3;
+    profileEntries.push_back({texts[at], texts[at + 1], texts[at + 2]});
+  }
+  if (langyu::ini::writeProfileStrings(m_FilePathName.toStdString(), profileEntries)) {
+    ErrorMsg = QStringLiteral("写入失败");
+    return false;
+  }
+  return true;
+}
+
 QString CIniFile::ReadString(const QString& Section, const QString& key, int Size) {
   if (!checkBinding() || Size <= 0) return QString();
   const auto value = langyu::ini::readProfileString(m_FilePathName.toStdString(), Section.toStdString(),

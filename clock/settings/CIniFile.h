@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace langyu::clock {
 
 class CIniFile {
@@ -16,6 +18,15 @@ class CIniFile {
 
   // True when the value was written; false when unbound or refused.
   bool WriteString(const QString& Section, const QString& key, const QString& Value);
+
+  struct Entry {
+    QString Section;
+    QString key;
+    QString Value;
+  };
+  // Several values with one read and one replace of the file, to the same
+  // bytes as WriteString for each in turn; true when every one was written.
+  bool WriteStrings(const std::vector<Entry>& entries);
 
   // The stored value cut to Size - 1 bytes of code page 936 text (never half a
   // character); empty when unbound or when the file, section or key is missing.

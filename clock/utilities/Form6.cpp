@@ -20,7 +20,7 @@ constexpr int kButtonTop = 1320;
 constexpr int kButtonHeight = 495;
 constexpr int kOuterWidth = 5280;
 constexpr int kOuterHeight = 2205;
-constexpr int kTickMs = 10;
+constexpr int kTickMs = 16;  // the original platform's timer pace; the digits read the steady clock
 constexpr const char* kDigitFamily = "黑体";
 constexpr const char* kUnitFamily = "楷体_GB2312";
 

@@ -23,12 +23,15 @@ TimetableCells readTimetable(CIniFile& file) {
 }
 
 void writeTimetable(CIniFile& file, const TimetableCells& cells) {
+  std::vector<CIniFile::Entry> entries;
+  entries.reserve(kTimetableRows * kTimetableColumns);
   for (int row = 0; row < kTimetableRows; ++row) {
     for (int column = 0; column < kTimetableColumns; ++column) {
-      const TimetableKey where = timetableKey(row, column);
-      file.WriteString(where.section, where.key, cells[row][column]);
+      TimetableKey where = timetableKey(row, column);
+      entries.push_back({std::move(where.section), std::move(where.key), cells[row][column]});
     }
   }
+  file.WriteStrings(entries);
 }
 
 }  // namespace langyu::clock

@@ -36,10 +36,11 @@ QString syllabusPath(const QString& programFolder);
 // Every cell from the file; a missing file, section or key gives an empty cell.
 TimetableCells readTimetable(CIniFile& file);
 
-// Every cell to the file, row by row and in each row from column 0 to 7, so
-// that a file written from scratch holds its sections in the order time,
-// week1 ... week7, each with its keys in row order. A value that cannot be
-// written leaves the file as it was for that key.
+// Every cell to the file in one read-modify-write, row by row and in each row
+// from column 0 to 7, so that a file written from scratch holds its sections
+// in the order time, week1 ... week7, each with its keys in row order. A value
+// that cannot be written leaves the file as it was for that key; a refusal
+// leaves its text in file.ErrorMsg.
 void writeTimetable(CIniFile& file, const TimetableCells& cells);
 
 }  // namespace langyu::clock

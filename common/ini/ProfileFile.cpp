@@ -1,5 +1,7 @@
 #include "ProfileFile.h"
 
+#include <vector>
+
 #include "ini/IniText.h"
 #include "ini/IntegerText.h"
 #include "text/Cp936.h"
@@ -51,15 +53,31 @@ std::int32_t readProfileInt(const std::string& path, std::string_view section, s
 
 std::optional<files::WriteError> writeProfileString(const std::string& path, std::string_view section,
                                                     std::string_view key, std::string_view value) {
-  const std::string s = text::utf8ToCp936(section);
-  const std::string k = text::utf8ToCp936(key);
-  const std::string v = text::utf8ToCp936(value);
-  if (!isWritableEntry(s, k, v)) return files::WriteError{"name or value would break the lines of " + path};
+  const ProfileEntry entry{section, key, value};
+  return writeProfileStrings(path, {&entry, 1});
+}
+
+std::optional<files::WriteError> writeProfileStrings(const std::string& path, std::span<const ProfileEntry> entries) {
+  struct Cp936Entry {
+    std::string section, key, value;
+  };
+  std::vector<Cp936Entry> accepted;
+  std::optional<files::WriteError> refused;
+  for (const ProfileEntry& entry : entries) {
+    Cp936Entry e{text::utf8ToCp936(entry.section), text::utf8ToCp936(entry.key), text::utf8ToCp936(entry.value)};
+    if (isWritableEntry(e.section, e.key, e.value)) {
+      accepted.push_back(std::move(e));
+    } else {
+      refused = files::WriteError{"name or value would break the lines of " + path};
+    }
+  }
+  if (accepted.empty()) return refused;
   const auto before = loadForUpdate(path);
   if (!before) return unreadable(path);
   IniText after = *before;
-  after.set(s, k, v);
-  return store(path, *before, after);
+  for (const Cp936Entry& e : accepted) after.set(e.section, e.key, e.value);
+  if (auto failed = store(path, *before, after)) return failed;
+  return refused;
 }
 
 std::optional<files::WriteError> deleteProfileKey(const std::string& path, std::string_view section,

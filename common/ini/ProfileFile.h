@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,18 @@ std::int32_t readProfileInt(const std::string& path, std::string_view section, s
 // break the file's lines (see isWritableEntry).
 std::optional<files::WriteError> writeProfileString(const std::string& path, std::string_view section,
                                                     std::string_view key, std::string_view value);
+
+struct ProfileEntry {
+  std::string_view section;
+  std::string_view key;
+  std::string_view value;
+};
+
+// Writes several keys with one read and one atomic replace of the file, to the
+// same bytes as writing them one after another with writeProfileString: an
+// entry that would break the file's lines is left out (the others are
+// written) and reported; a read-only file or folder refuses them all.
+std::optional<files::WriteError> writeProfileStrings(const std::string& path, std::span<const ProfileEntry> entries);
 
 // Removes one key; a missing key or file is no error.
 std::optional<files::WriteError> deleteProfileKey(const std::string& path, std::string_view section,

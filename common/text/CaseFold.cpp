@@ -48,4 +48,21 @@ bool equalsIgnoreCaseCp936(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
+namespace {
+
+std::string foldedCp936(std::string_view utf8) {
+  std::string folded;
+  folded.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) appendUtf8(folded, foldCase(nextCodePoint(utf8, i)));
+  return utf8ToCp936(folded);
+}
+
+}  // namespace
+
+bool fileNameLess(std::string_view a, std::string_view b) {
+  const std::string fa = foldedCp936(a), fb = foldedCp936(b);
+  if (fa != fb) return fa < fb;
+  return utf8ToCp936(a) < utf8ToCp936(b);
+}
+
 }  // namespace langyu::text

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "CIniFile.h"
+#include "SaveIni.h"
 #include "harness/Desktop.h"
 #include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
@@ -22,6 +23,7 @@
 #include "imaging/SkinRegion.h"
 
 using langyu::clock::CIniFile;
+namespace saveini = langyu::clock::saveini;
 using namespace langyu::e2e;
 
 namespace {
@@ -44,19 +46,18 @@ class ClockFaces : public ::testing::Test {
     ini_.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string()));
   }
 
-  void set(const QString& section, const QString& key, const QString& value) { ini_.WriteString(section, key, value); }
-  QString get(const QString& section, const QString& key) { return ini_.ReadString(section, key, 20); }
+  void set(const saveini::Key& key, const QString& value) { saveini::write(ini_, key, value); }
+  QString get(const saveini::Key& key) { return saveini::read(ini_, key); }
 
   // Face N shown at (x, y) pixels, the others hidden.
   void showOnly(int number, QPoint at) {
-    for (const Face& face : kFaces) set(section(face.number), "peak", face.number == number ? "1" : "0");
+    for (const Face& face : kFaces) set(saveini::face(face.number).peak, face.number == number ? "1" : "0");
     place(number, at);
   }
   void place(int number, QPoint at) {
-    set(section(number), "Left", QString::number(at.x() * 15));
-    set(section(number), "Top", QString::number(at.y() * 15));
+    set(saveini::face(number).Left, QString::number(at.x() * 15));
+    set(saveini::face(number).Top, QString::number(at.y() * 15));
   }
-  static QString section(int number) { return QString("Skin%1").arg(number); }
 
   void startClock() {
     clock_ = std::make_unique<RunningProgram>(folder_, display_, "Clock", QStringList{}, "2026-12-15 10:08:30");
@@ -73,7 +74,7 @@ class ClockFaces : public ::testing::Test {
 
   QString skinPath(int number) {
     return QString::fromStdString(folder_.root().string()) + QString("/Skins/Skin%1/").arg(number) +
-           ini_.ReadString(section(number), "SkinName", 30);
+           saveini::read(ini_, saveini::face(number).SkinName, saveini::kFaceSkinNameCapacity);
   }
 
   // The face's pop-up menu from its centre; "总在前面" is its first command.
@@ -101,11 +102,11 @@ class ClockFacesOnBoth : public ClockFaces, public ::testing::WithParamInterface
 TEST_P(ClockFacesOnBoth, EachFaceHasItsSkinsShapeAndStandsWhereTheFileSays) {
   const QPoint places[] = {{200, 100}, {400, 100}, {600, 100}};
   for (const Face& face : kFaces) {
-    set(section(face.number), "peak", "1");
+    set(saveini::face(face.number).peak, "1");
     place(face.number, places[face.number - 1]);
   }
-  set("Skin2", "Alpha", "128");
-  set("Settings", "front", "1");
+  set(saveini::face(2).Alpha, "128");
+  set(saveini::kFront, "1");
   startClock();
 
   for (const Face& face : kFaces) {
@@ -148,8 +149,8 @@ TEST_P(ClockFacesOnBoth, DraggingAFaceWritesItsNewPlaceInTwips) {
     const auto face = inspector_.findByTitle("卡通图形时钟");
     return face && face->geometry.topLeft() == QPoint(400, 300);
   }));
-  EXPECT_TRUE(waitUntil([&] { return get("Skin2", "Left") == "6000" && get("Skin2", "Top") == "4500"; }))
-      << get("Skin2", "Left").toStdString() << " " << get("Skin2", "Top").toStdString();
+  EXPECT_TRUE(waitUntil([&] { return get(saveini::face(2).Left) == "6000" && get(saveini::face(2).Top) == "4500"; }))
+      << get(saveini::face(2).Left).toStdString() << " " << get(saveini::face(2).Top).toStdString();
   const auto after = inspector_.findByTitle("卡通图形时钟");
   ASSERT_TRUE(after);
   EXPECT_EQ(after->geometry.topLeft(), QPoint(400, 300));
@@ -159,7 +160,7 @@ TEST_P(ClockFacesOnBoth, DraggingAFaceWritesItsNewPlaceInTwips) {
 // input shape of the window inside, so the frame takes the clicks there.
 TEST_F(ClockFaces, AFaceThatIgnoresTheMouseLetsClicksThrough) {
   showOnly(1, {200, 100});
-  set("Settings", "Enabled", "0");
+  set(saveini::kEnabled, "0");
   RunningProgram probe(folder_, display_, E2E_PROBE, {"probe", "200", "100"});
   ASSERT_TRUE(waitForWindow("probe"));
   startClock();
@@ -168,14 +169,14 @@ TEST_F(ClockFaces, AFaceThatIgnoresTheMouseLetsClicksThrough) {
   EXPECT_TRUE(face->inputTransparent);
   desktop_.click({264, 164});
   EXPECT_TRUE(waitUntil([&] { return probe.output().find("click 64 64") != std::string::npos; }));
-  EXPECT_EQ(get("Skin1", "Left"), "3000");
+  EXPECT_EQ(get(saveini::face(1).Left), "3000");
 }
 
 TEST_P(ClockFacesOnBoth, HoverMakesAFaceOpaqueAndLeavesOtherWindowsTheirClicks) {
   showOnly(1, {200, 100});
-  set("Skin1", "Alpha", "128");
-  set("Settings", "autoAlphaValue", "1");
-  set("Settings", "autoAlphaTimer", "65535");  // no auto-transparency tick during the test
+  set(saveini::face(1).Alpha, "128");
+  set(saveini::kAutoAlphaValue, "1");
+  set(saveini::kAutoAlphaTimer, "65535");  // no auto-transparency tick during the test
   RunningProgram probe(folder_, display_, E2E_PROBE, {"probe", "600", "100"});
   ASSERT_TRUE(waitForWindow("probe"));
   startClock();
@@ -196,10 +197,10 @@ TEST_P(ClockFacesOnBoth, HoverMakesAFaceOpaqueAndLeavesOtherWindowsTheirClicks) 
 // time: the hover step must not hold the pointer (on X a held pointer takes
 // every click on the screen until it is let go).
 TEST_P(ClockFacesOnBoth, AClickStraightAfterHoveringAFaceReachesTheWindowUnderThePointer) {
-  for (const Face& face : kFaces) set(section(face.number), "peak", "1");  // at their delivered places
-  set("Skin1", "Alpha", "128");
-  set("Settings", "autoAlphaValue", "1");
-  set("Settings", "autoAlphaTimer", "65535");  // no auto-transparency tick during the test
+  for (const Face& face : kFaces) set(saveini::face(face.number).peak, "1");  // at their delivered places
+  set(saveini::face(1).Alpha, "128");
+  set(saveini::kAutoAlphaValue, "1");
+  set(saveini::kAutoAlphaTimer, "65535");  // no auto-transparency tick during the test
   RunningProgram probe(folder_, display_, E2E_PROBE, {"probe", "925", "408"});
   ASSERT_TRUE(waitForWindow("probe"));
   startClock();
@@ -227,7 +228,7 @@ class ClockFacesUnderAWindowManager : public ClockFaces {
 
 TEST_F(ClockFacesUnderAWindowManager, StayOnTopKeepsAShownFaceAboveOtherWindowsAndClearingItLetsThemOver) {
   showOnly(1, {200, 100});
-  set("Settings", "front", "0");
+  set(saveini::kFront, "0");
   // An ordinary window over the face's lower right; clicking it raises it.
   RunningProgram probe(folder_, display_, E2E_PROBE, {"probe", "300", "180", "normal"});
   ASSERT_TRUE(waitForWindow("probe"));
@@ -252,14 +253,14 @@ TEST_F(ClockFacesUnderAWindowManager, StayOnTopKeepsAShownFaceAboveOtherWindowsA
     const auto now = inspector_.findByTitle("图形时钟");
     return now && now->stayOnTop && inspector_.isAbove(face->id, ordinary);
   })) << clock_->output();
-  EXPECT_TRUE(waitUntil([&] { return get("Settings", "front") == "1"; }));
+  EXPECT_TRUE(waitUntil([&] { return get(saveini::kFront) == "1"; }));
   ASSERT_TRUE(raiseTheOrdinaryWindow());
   EXPECT_TRUE(inspector_.isAbove(face->id, ordinary));
   desktop_.screenshot("clock-face-stays-on-top");
 
   runStayOnTopCommand(faceCentre);
   EXPECT_TRUE(waitUntil([&] { return !inspector_.findByTitle("图形时钟")->stayOnTop; })) << clock_->output();
-  EXPECT_TRUE(waitUntil([&] { return get("Settings", "front") == "0"; }));
+  EXPECT_TRUE(waitUntil([&] { return get(saveini::kFront) == "0"; }));
   ASSERT_TRUE(raiseTheOrdinaryWindow());
   EXPECT_TRUE(waitUntil([&] { return inspector_.isAbove(ordinary, face->id); }));
   const auto last = inspector_.findByTitle("图形时钟");

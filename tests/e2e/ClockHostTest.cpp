@@ -18,6 +18,7 @@
 
 #include "CIniFile.h"
 #include "MenuStyle.h"
+#include "SaveIni.h"
 #include "harness/Desktop.h"
 #include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
@@ -30,6 +31,7 @@
 #include <X11/Xutil.h>
 
 using langyu::clock::CIniFile;
+namespace saveini = langyu::clock::saveini;
 using namespace langyu::e2e;
 
 namespace {
@@ -80,11 +82,11 @@ class ClockHost : public ::testing::Test {
  protected:
   explicit ClockHost(VirtualDisplay::Options options = {}) : display_(options) {
     ini_.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string()));
-    set("Skin1", "Left", QString::number(kFaceAt.x() * 15));
-    set("Skin1", "Top", QString::number(kFaceAt.y() * 15));
+    set(saveini::face(1).Left, QString::number(kFaceAt.x() * 15));
+    set(saveini::face(1).Top, QString::number(kFaceAt.y() * 15));
   }
 
-  void set(const QString& section, const QString& key, const QString& value) { ini_.WriteString(section, key, value); }
+  void set(const saveini::Key& key, const QString& value) { saveini::write(ini_, key, value); }
 
   void startClock(const std::string& fakeNow = "2026-12-15 10:08:30") {
     clock_ = std::make_unique<RunningProgram>(folder_, display_, "Clock", QStringList{}, fakeNow);
@@ -153,7 +155,7 @@ class ClockHost : public ::testing::Test {
     return count;
   }
 
-  QString setting(const QString& section, const QString& key) { return ini_.ReadString(section, key, 200); }
+  QString setting(const saveini::Key& key) { return saveini::read(ini_, key); }
 
   VirtualDisplay display_;
   ProgramFolder folder_;
@@ -167,8 +169,8 @@ class ClockHostMenuStyle : public ClockHost, public ::testing::WithParamInterfac
 
 TEST_P(ClockHostMenuStyle, RightClickOnAFaceOpensTheMenuInTheChosenStyle) {
   const int style = GetParam();
-  set("Settings", "menustyle", QString::number(style));
-  set("Settings", "front", "1");  // the tick mark of "总在前面" shows in the picture
+  set(saveini::kMenuStyle, QString::number(style));
+  set(saveini::kFront, "1");  // the tick mark of "总在前面" shows in the picture
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
   desktop_.click(kFaceCentre, 3);
@@ -206,7 +208,7 @@ TEST_F(ClockHostWithTray, TrayIconOpensTheMenuWithTheRightButton) {
 }
 
 TEST_F(ClockHost, DoubleClickOnAFaceRunsTheChosenLaunch) {
-  set("Settings", "DblClick", "1");
+  set(saveini::kDblClick, "1");
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
   desktop_.doubleClick(kFaceCentre);
@@ -218,7 +220,7 @@ TEST_F(ClockHost, DoubleClickOnAFaceRunsTheChosenLaunch) {
 TEST_F(ClockHost, HourlyChimeSpeaksInTheVoiceSoundSexNames) {
   for (const auto& [soundSex, line] : {std::pair{"1", "speak 0 现在时间，上午十点整"}, std::pair{"2", "speak 1 现在时间，上午十点整"}}) {
     SCOPED_TRACE(soundSex);
-    set("Settings", "soundSex", soundSex);
+    set(saveini::kSoundSex, soundSex);
     std::filesystem::remove(folder_.audioLog());
     startClock("2026-12-15 09:59:57");
     EXPECT_TRUE(waitUntil([&] { return logHas(folder_.audioLog(), line); })) << clock_->output();
@@ -321,8 +323,8 @@ TEST_F(ClockHost, PanelDialogsRunApartAndTheirAnswersAreStored) {
   desktop_.screenshot("clock-browse-dialog");
   type(sound);
   desktop_.key("Return");
-  EXPECT_TRUE(waitUntil([&] { return setting("Settings", "soundFile") == QString::fromStdString(sound); }))
-      << setting("Settings", "soundFile").toStdString();
+  EXPECT_TRUE(waitUntil([&] { return setting(saveini::kSoundFile) == QString::fromStdString(sound); }))
+      << setting(saveini::kSoundFile).toStdString();
 
   desktop_.click(*at + QPoint(112, 20));   // "时钟属性"
   desktop_.click(*at + QPoint(49, 56));    // "图形时钟"
@@ -334,8 +336,8 @@ TEST_F(ClockHost, PanelDialogsRunApartAndTheirAnswersAreStored) {
   type("#123456");
   desktop_.screenshot("clock-colour-dialog");
   desktop_.key("Return");
-  EXPECT_TRUE(waitUntil([&] { return setting("Skin1", "fingerColor1") == "5649426"; }))  // 0x00563412
-      << setting("Skin1", "fingerColor1").toStdString();
+  EXPECT_TRUE(waitUntil([&] { return setting(saveini::face(1).fingerColor[0]) == "5649426"; }))  // 0x00563412
+      << setting(saveini::face(1).fingerColor[0]).toStdString();
 
   // Cancelled: the stored file stays. The panel answers "关闭(&C)" only once
   // Clock has taken the dialog's answer.
@@ -348,14 +350,14 @@ TEST_F(ClockHost, PanelDialogsRunApartAndTheirAnswersAreStored) {
     desktop_.click(*at + QPoint(484 - 52, 318 - 20));  // "关闭(&C)"
     return windowsTitled("控制台", true) == 0;
   }));
-  EXPECT_EQ(setting("Settings", "soundFile"), QString::fromStdString(sound));
+  EXPECT_EQ(setting(saveini::kSoundFile), QString::fromStdString(sound));
   EXPECT_TRUE(clock_->running());
 }
 
 // "试听" on a file that is not there: one message, however often it is
 // clicked, and again once it was closed.
 TEST_F(ClockHost, ListenToASoundThatCannotBePlayedShowsOneMessage) {
-  set("Settings", "soundFile", QString::fromStdString((folder_.root() / "sounds" / "gone.wav").string()));
+  set(saveini::kSoundFile, QString::fromStdString((folder_.root() / "sounds" / "gone.wav").string()));
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
   const std::optional<QPoint> at = openPanel();

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "CIniFile.h"
+#include "SaveIni.h"
 #include "harness/Desktop.h"
 #include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
@@ -24,6 +25,7 @@
 
 using langyu::clock::CIniFile;
 using langyu::testing::TempDir;
+namespace saveini = langyu::clock::saveini;
 using namespace langyu::e2e;
 
 namespace {
@@ -36,8 +38,8 @@ class ClockLumora : public ::testing::TestWithParam<DisplayKind> {
   ClockLumora() {
     CIniFile ini;
     ini.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string()));
-    ini.WriteString("Skin1", "Left", QString::number(kFaceAt.x() * 15));
-    ini.WriteString("Skin1", "Top", QString::number(kFaceAt.y() * 15));
+    saveini::write(ini, saveini::face(1).Left, QString::number(kFaceAt.x() * 15));
+    saveini::write(ini, saveini::face(1).Top, QString::number(kFaceAt.y() * 15));
   }
 
   bool shown(const std::string& title) {

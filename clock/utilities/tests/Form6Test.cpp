@@ -53,7 +53,7 @@ TEST_F(StopwatchWindow, OpensAtZeroWithOnlyStartMeasurementEnabled) {
   EXPECT_EQ(shown(), "00:00:00");
   EXPECT_EQ(enabled(), "1000");
   EXPECT_FALSE(timer()->isActive());
-  EXPECT_EQ(timer()->interval(), 10);
+  EXPECT_EQ(timer()->interval(), 16);
   EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
   for (const char* name : {"LabelM", "LabelS", "LabelMS"}) EXPECT_EQ(label(name)->font().family(), "黑体");
   for (const char* name : {"Label1", "Label2", "Label10"}) EXPECT_EQ(label(name)->font().family(), "楷体_GB2312");

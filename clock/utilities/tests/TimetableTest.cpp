@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <sys/stat.h>
 #include <QStringList>
 
 #include "CIniFile.h"
@@ -91,6 +92,51 @@ TEST_F(TimetableFile, ReadsBackAtMostNineteenBytesNeverHalfACharacter) {
     SCOPED_TRACE(c.saved.toStdString());
     EXPECT_EQ(back[c.row][c.column], c.readBack);
   }
+}
+
+// 保存 rewrites the file once; the bytes are those of writing cell after cell.
+TEST_F(TimetableFile, SaveWritesWhatCellByCellWritesWrote) {
+  const std::string before = langyu::text::utf8ToCp936(
+      "; 课程表\r\n[week3]\r\ncurricula4=体育\r\nnote=keep\r\n[TIME]\r\ntime0=6:50\r\ntime10=21:00\r\n"
+      "[other]\r\nx=1\r\n");
+  struct Case {
+    int row, column;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 0, "7:00"},  // replaces a value in a section named in another case
+      {10, 0, ""},     // cleared
+      {4, 3, ""},      // cleared, the section's other key kept
+      {2, 3, "美术"},  {10, 7, "晚自习"}, {5, 1, "a=b"}, {1, 6, "Ｂ班"},
+  };
+  TimetableCells cells;
+  for (const Case& c : cases) cells[c.row][c.column] = QString::fromUtf8(c.text);
+
+  const std::string reference = dir.write("reference.ini", before);
+  CIniFile oneByOne;
+  oneByOne.SpecifyIni(QString::fromStdString(reference));
+  for (int row = 0; row < kTimetableRows; ++row) {
+    for (int column = 0; column < kTimetableColumns; ++column) {
+      const TimetableKey where = timetableKey(row, column);
+      ASSERT_TRUE(oneByOne.WriteString(where.section, where.key, cells[row][column]));
+    }
+  }
+  dir.write("syllabus.ini", before);
+  writeTimetable(ini, cells);
+  EXPECT_TRUE(ini.ErrorMsg.isEmpty());
+  EXPECT_EQ(TempDir::read(path), TempDir::read(reference));
+  EXPECT_EQ(readTimetable(ini), cells);
+}
+
+TEST_F(TimetableFile, ReadOnlyFileIsRefusedAndKept) {
+  const std::string before = "[time]\r\ntime0=7:00\r\n";
+  dir.write("syllabus.ini", before);
+  ::chmod(path.c_str(), 0444);
+  TimetableCells cells;
+  cells[0][0] = "8:00";
+  writeTimetable(ini, cells);
+  EXPECT_EQ(ini.ErrorMsg, "写入失败");
+  EXPECT_EQ(TempDir::read(path), before);
 }
 
 TEST_F(TimetableFile, IgnoresOtherSectionsAndKeysAndReadsSectionsInAnyOrder) {

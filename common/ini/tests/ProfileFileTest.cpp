@@ -109,6 +109,35 @@ TEST(ProfileFile, LineBreakInAValueIsRefusedInsteadOfAddingKeys) {
   EXPECT_EQ(readProfileString(path, "Skin1", "peak"), std::nullopt);
 }
 
+TEST(ProfileFile, BatchWritesTheSameBytesAsOneWriteAfterAnother) {
+  const std::string start = "; note\r\n[time]\r\ntime0=7:00\r\nother=x\r\n[keep]\r\na=1\r\n[WEEK1]\r\ncurricula0=art\r\n";
+  const ProfileEntry entries[] = {
+      {"time", "time0", ""},          {"week1", "curricula0", "数学"}, {"week1", "bad", "a\r\nb"},  // refused
+      {"week2", "curricula0", "体育"}, {"time", "time1", "8:00"},       {"Time", "TIME0", "6:30"},
+  };
+  for (const bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "existing file" : "new file");
+    TempDir dir;
+    const std::string one = existing ? dir.write("one.ini", start) : dir.file("one.ini");
+    const std::string batch = existing ? dir.write("batch.ini", start) : dir.file("batch.ini");
+    bool anyRefused = false;
+    for (const ProfileEntry& e : entries) anyRefused |= bool(writeProfileString(one, e.section, e.key, e.value));
+    EXPECT_TRUE(anyRefused);
+    EXPECT_TRUE(writeProfileStrings(batch, entries));  // the refused entry is reported
+    EXPECT_EQ(TempDir::read(batch), TempDir::read(one));
+    EXPECT_EQ(readProfileString(batch, "time", "time0"), "6:30");
+  }
+}
+
+TEST(ProfileFile, BatchOnAReadOnlyFileChangesNothing) {
+  TempDir dir;
+  const std::string path = dir.write("syllabus.ini", "[time]\r\ntime0=7:00\r\n");
+  ::chmod(path.c_str(), 0444);
+  const ProfileEntry entries[] = {{"time", "time0", "7:00"}, {"time", "time1", "8:00"}};
+  EXPECT_TRUE(writeProfileStrings(path, entries));
+  EXPECT_EQ(TempDir::read(path), "[time]\r\ntime0=7:00\r\n");
+}
+
 TEST(ProfileFile, DeleteKeyRemovesItAndIgnoresMissingOnes) {
   TempDir dir;
   const std::string path = dir.write("scr.ini", "[song]\r\nsong0=a\r\nsong1=b\r\n");

@@ -66,6 +66,22 @@ TEST(CaseFold, MatchesLettersOfEveryScriptInCodePage936) {
   }
 }
 
+// The one order of Clock's file lists (skins, songs, folders).
+TEST(CaseFold, FileNamesSortByFoldedCodePage936BytesThenByTheirOwn) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool less;
+  } cases[] = {
+      {"apple.bmp", "Banana.bmp", true},  {"Banana.bmp", "apple.bmp", false},  // case folded, not ASCII order
+      {"A.bmp", "a.bmp", true},           {"a.bmp", "A.bmp", false},           // equal but for case: fixed order
+      {"a.bmp", "a.bmp", false},          {"Ｂ.bmp", "ａ.bmp", false},         // full-width letters fold too
+      {"Ω.bmp", "β.bmp", false},          {"z.bmp", "阿.bmp", true},           // Greek folds; ASCII before Chinese
+      {"阿.bmp", "爸.bmp", true},         {"_x.bmp", "A.bmp", true},           // pinyin order; letters fold to lower case
+  };
+  for (const auto& c : cases) EXPECT_EQ(fileNameLess(c.a, c.b), c.less) << c.a << " < " << c.b;
+}
+
 TEST(CaseFold, TrailByteThatLooksLikeALetterIsNotFolded) {
   // 0x81 0x41 and 0x81 0x61 are two different characters whose trail bytes are 'A' and 'a'.
   EXPECT_FALSE(equalsIgnoreCaseCp936("\x81\x41", "\x81\x61"));
