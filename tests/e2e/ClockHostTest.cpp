@@ -33,6 +33,7 @@
 using langyu::clock::CIniFile;
 namespace saveini = langyu::clock::saveini;
 using namespace langyu::e2e;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -197,14 +198,19 @@ TEST_F(ClockHostWithTray, TrayIconOpensTheMenuWithTheRightButton) {
     icon = findTrayIcon(display_.connection(), DefaultRootWindow(display_.connection()), clock_->pid());
     return icon.has_value();
   })) << "no tray icon";
-  desktop_.click(*icon, 3);
-  desktop_.moveTo({600, 400});
   // At the screen's bottom right the menu opens above and left of the pointer.
-  EXPECT_TRUE(waitUntil([&] {
+  const auto menuShown = [&] {
     const QImage shot = desktop_.screenshot("clock-menu-tray");
     const QRgb panel = langyu::clock::menuLook(0).panel.rgb();
     return colourDistance(shot.pixel(*icon - QPoint(40, 40)), panel) <= 6;
-  }));
+  };
+  // Pressed again should the first press come before the embedded icon takes input.
+  for (int press = 0; press < 3 && !menuShown(); ++press) {
+    desktop_.click(*icon, 3);
+    desktop_.moveTo({600, 400});
+    waitUntil(menuShown, 5s);
+  }
+  EXPECT_TRUE(menuShown());
 }
 
 TEST_F(ClockHost, DoubleClickOnAFaceRunsTheChosenLaunch) {
