@@ -22,8 +22,8 @@ bool CIniFile::checkBinding() {
 
 bool CIniFile::WriteString(const QString& Section, const QString& key, const QString& Value) {
   if (!checkBinding()) return false;
-  if (langyu::ini::writeProfileString(m_FilePathName.toStdString(), Section.toStdString(), key.toStdString(),
-                                      Value.toStdString())) {
+  if (!langyu::ini::writeProfileString(m_FilePathName.toStdString(), Section.toStdString(), key.toStdString(),
+                                       Value.toStdString())) {
     ErrorMsg = QStringLiteral("写入失败");
     return false;
   }

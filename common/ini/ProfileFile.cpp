@@ -1,5 +1,6 @@
 #include "ProfileFile.h"
 
+#include "files/FileAccess.h"
 #include "ini/IniText.h"
 #include "ini/IntegerText.h"
 #include "text/Cp936.h"
@@ -17,16 +18,12 @@ std::optional<IniText> loadForUpdate(const std::string& path) {
   return IniText(std::move(bytes).value_or(std::string()));
 }
 
-files::WriteError unreadable(const std::string& path) { return files::WriteError{"cannot read " + path}; }
+Failure unreadable(const std::string& path) { return Failure("cannot read " + path); }
 
 // Writes the edited text unless it is unchanged; an unchanged file must still
 // be writable, so that a read-only file reports every write as refused.
-std::optional<files::WriteError> store(const std::string& path, const IniText& before, const IniText& after) {
-  if (before.bytes() == after.bytes() && files::pathExists(path)) {
-    std::string reason;
-    if (!files::isWritable(path, &reason)) return files::WriteError{reason};
-    return std::nullopt;
-  }
+Outcome<void> store(const std::string& path, const IniText& before, const IniText& after) {
+  if (before.bytes() == after.bytes() && files::pathExists(path)) return files::checkWritable(path);
   return files::replaceFileAtomically(path, after.bytes());
 }
 
@@ -49,12 +46,12 @@ std::int32_t readProfileInt(const std::string& path, std::string_view section, s
   return parseProfileInt(*value);
 }
 
-std::optional<files::WriteError> writeProfileString(const std::string& path, std::string_view section,
-                                                    std::string_view key, std::string_view value) {
+Outcome<void> writeProfileString(const std::string& path, std::string_view section, std::string_view key,
+                                 std::string_view value) {
   const std::string s = text::utf8ToCp936(section);
   const std::string k = text::utf8ToCp936(key);
   const std::string v = text::utf8ToCp936(value);
-  if (!isWritableEntry(s, k, v)) return files::WriteError{"name or value would break the lines of " + path};
+  if (!isWritableEntry(s, k, v)) return Failure("name or value would break the lines of " + path);
   const auto before = loadForUpdate(path);
   if (!before) return unreadable(path);
   IniText after = *before;
@@ -62,12 +59,11 @@ std::optional<files::WriteError> writeProfileString(const std::string& path, std
   return store(path, *before, after);
 }
 
-std::optional<files::WriteError> deleteProfileKey(const std::string& path, std::string_view section,
-                                                  std::string_view key) {
+Outcome<void> deleteProfileKey(const std::string& path, std::string_view section, std::string_view key) {
   const auto before = loadForUpdate(path);
   if (!before) return unreadable(path);
   IniText after = *before;
-  if (!after.erase(text::utf8ToCp936(section), text::utf8ToCp936(key))) return std::nullopt;
+  if (!after.erase(text::utf8ToCp936(section), text::utf8ToCp936(key))) return {};
   return store(path, *before, after);
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/FileAccess.h"
+#include "outcome/Outcome.h"
 
 namespace langyu::ini {
 
@@ -32,11 +32,10 @@ std::int32_t readProfileInt(const std::string& path, std::string_view section, s
 // Writes one key, creating the key, its section and the file as needed.
 // Refused for a read-only file or folder, and for names or values that would
 // break the file's lines (see isWritableEntry).
-std::optional<files::WriteError> writeProfileString(const std::string& path, std::string_view section,
-                                                    std::string_view key, std::string_view value);
+Outcome<void> writeProfileString(const std::string& path, std::string_view section, std::string_view key,
+                                 std::string_view value);
 
 // Removes one key; a missing key or file is no error.
-std::optional<files::WriteError> deleteProfileKey(const std::string& path, std::string_view section,
-                                                  std::string_view key);
+Outcome<void> deleteProfileKey(const std::string& path, std::string_view section, std::string_view key);
 
 }  // namespace langyu::ini
