@@ -193,7 +193,10 @@ TEST(ProcessLauncher, RelativePathThatLooksLikeAnOptionStaysAPath) {
 TEST(ProcessLauncher, FallbackRunsWhenTheFirstProgramFails) {
   TempDir dir;
   writeScript(dir, "first", "echo first > \"" + dir.file("first.txt") + "\"; exit 3");
-  writeScript(dir, "second", "echo \"$@\" > \"" + dir.file("second.txt") + "\"");
+  // Written aside and renamed, so the file appears only with its whole text.
+  writeScript(dir, "second",
+              "echo \"$@\" > \"" + dir.file("second.tmp") + "\"; /bin/mv \"" + dir.file("second.tmp") + "\" \"" +
+                  dir.file("second.txt") + "\"");
   PathOverride path(dir.path());
   ProcessLauncher launcher(dir.file("launch.log"));
 
