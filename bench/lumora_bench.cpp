@@ -119,8 +119,8 @@ void decodeThumbnails(benchmark::State& state, bool dctScaling) {
   }
   for (auto _ : state) {
     for (const auto& bytes : photos) {
-      const imaging::Result<imaging::Picture> picture = imaging::decodePicture(bytes, options);
-      if (!picture) state.SkipWithError(picture.error().message.c_str());
+      const Outcome<imaging::Picture> picture = imaging::decodePicture(bytes, options);
+      if (!picture) state.SkipWithError(picture.failure().reason().c_str());
       const pixels::Raster cell = lumora::fitPicture(picture.value(), 105, 81, {true, true, true});
       benchmark::DoNotOptimize(cell.row(0));
     }
@@ -149,7 +149,7 @@ void BM_Fit24MegapixelPhotoToScreen(benchmark::State& state) {
     options.eitherSide = fit.stretchFine;
   }
   for (auto _ : state) {
-    const imaging::Result<imaging::Picture> picture = imaging::decodePicture(bytes, options);
+    const Outcome<imaging::Picture> picture = imaging::decodePicture(bytes, options);
     const pixels::Raster screen = lumora::fitPicture(picture.value(), kW, kH, fit);
     benchmark::DoNotOptimize(screen.row(0));
   }

@@ -14,6 +14,7 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
 
+using langyu::Outcome;
 using namespace langyu::imaging;
 
 namespace {
@@ -49,11 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 2: options.atLeast = PixelSize{48, 32}; break;
     case 3: options.atLeast = PixelSize{200, 150}; break;
   }
-  const Result<Picture> picture = decodePicture(std::span(data + 1, size - 1), options);
+  const Outcome<Picture> picture = decodePicture(std::span(data + 1, size - 1), options);
   if (picture.ok()) {
     if (picture.value().isEmpty()) std::abort();
     checkRegion(picture.value());
-  } else if (picture.error().message.empty()) {
+  } else if (picture.failure().reason().empty()) {
     std::abort();
   }
   return 0;

@@ -30,8 +30,8 @@ bool IniSettings::readBool(const QString& section, const QString& key, bool fall
 }
 
 void IniSettings::writeString(const QString& section, const QString& key, const QString& value) {
-  if (langyu::ini::writeProfileString(path_.toStdString(), section.toStdString(), key.toStdString(),
-                                      value.toStdString())) {
+  if (!langyu::ini::writeProfileString(path_.toStdString(), section.toStdString(), key.toStdString(),
+                                       value.toStdString())) {
     throw IniWriteError(path_);
   }
 }
@@ -45,7 +45,7 @@ void IniSettings::writeBool(const QString& section, const QString& key, bool val
 }
 
 void IniSettings::deleteKey(const QString& section, const QString& key) {
-  if (langyu::ini::deleteProfileKey(path_.toStdString(), section.toStdString(), key.toStdString())) {
+  if (!langyu::ini::deleteProfileKey(path_.toStdString(), section.toStdString(), key.toStdString())) {
     throw IniWriteError(path_);
   }
 }

@@ -10,12 +10,12 @@ void openAsDoubleClick(platform::Launcher& launcher, const std::string& path, co
   std::error_code error;
   const bool program = std::filesystem::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
   if (!program) {
-    launcher.open(path);
+    (void)launcher.open(path);
     return;
   }
   platform::Argv argv{path};
   argv.insert(argv.end(), programArguments.begin(), programArguments.end());
-  launcher.start(argv, platform::WindowState::Normal);
+  (void)launcher.start(argv, platform::WindowState::Normal);
 }
 
 }  // namespace langyu::tocsin

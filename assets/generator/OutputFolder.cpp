@@ -19,8 +19,8 @@ void OutputFolder::write(std::string_view relative, std::string_view bytes) {
   std::error_code error;
   std::filesystem::create_directories(target.parent_path(), error);
   if (error) throw std::runtime_error("cannot create " + target.parent_path().string() + ": " + error.message());
-  if (const auto failure = files::replaceFileAtomically(target.string(), bytes)) {
-    throw std::runtime_error("cannot write " + target.string() + ": " + failure->reason);
+  if (const Outcome<void> written = files::replaceFileAtomically(target.string(), bytes); !written) {
+    throw std::runtime_error("cannot write " + target.string() + ": " + written.failure().reason());
   }
   written_.emplace_back(relative);
 }

@@ -54,8 +54,8 @@ TEST(LumoraData, DefaultPictureFolderHoldsLargeVariedPicturesOurDecoderReads) {
   int larger = 0, upright = 0;
   for (const auto& file : files) {
     EXPECT_EQ(file.extension(), ".jpg");
-    const imaging::Result<imaging::Picture> picture = imaging::loadPicture(file.string());
-    ASSERT_TRUE(picture) << file << ": " << picture.error().message;
+    const Outcome<imaging::Picture> picture = imaging::loadPicture(file.string());
+    ASSERT_TRUE(picture) << file << ": " << picture.failure().reason();
     const imaging::Picture& p = picture.value();
     larger += p.width() * p.height() > 1920 * 1080 ? 1 : 0;
     upright += p.height() > p.width() ? 1 : 0;

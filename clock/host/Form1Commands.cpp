@@ -35,12 +35,12 @@ void Form1::connectMenuCommands() {
   on(MenuItem::TimeSettings, [this] { run(Launch::L2); });
   on(MenuItem::FemaleVoice, [this] { speakNow(1); });
   on(MenuItem::MaleVoice, [this] { speakNow(0); });
-  on(MenuItem::ScreenSaver, [this] { services_.desktop->startScreenSaver(); });
+  on(MenuItem::ScreenSaver, [this] { (void)services_.desktop->startScreenSaver(); });
   on(MenuItem::LockComputer, [this] { run(Launch::L3); });
   on(MenuItem::ShutDown, [this] { run(Launch::L4); });
   // The door commands fail silently on a machine without a CD drive.
-  on(MenuItem::CdOpen, [this] { services_.desktop->openCdDoor(); });
-  on(MenuItem::CdClose, [this] { services_.desktop->closeCdDoor(); });
+  on(MenuItem::CdOpen, [this] { (void)services_.desktop->openCdDoor(); });
+  on(MenuItem::CdClose, [this] { (void)services_.desktop->closeCdDoor(); });
   on(MenuItem::LiveDesktop, [this] { run(Launch::L5); });
   on(MenuItem::LiveWallpaper, [this] { run(Launch::L6); });
   on(MenuItem::SystemWallpaper, [this] { run(Launch::L7); });
@@ -72,9 +72,9 @@ void Form1::connectMenuCommands() {
 
 void Form1::run(Launch id) {
   const LaunchCommand command = launchCommand(id, services_.programFolder, services_.windowsFolder);
-  const langyu::platform::LaunchResult result =
+  const langyu::Outcome<void> result =
       services_.launches->run(command.commandLine.toStdString(), command.state, failureReport());
-  if (!result) showLaunchFailure(QString::fromStdString(result.error));
+  if (!result) showLaunchFailure(QString::fromStdString(result.failure().reason()));
 }
 
 void Form1::openHelpPage() { open(helpPagePath(services_.programFolder)); }
@@ -89,8 +89,8 @@ void Form1::openAddress(WebAddress address) {
 }
 
 void Form1::open(const QString& target) {
-  const langyu::platform::LaunchResult result = services_.launcher->open(target.toStdString(), failureReport());
-  if (!result) showLaunchFailure(QString::fromStdString(result.error));
+  const langyu::Outcome<void> result = services_.launcher->open(target.toStdString(), failureReport());
+  if (!result) showLaunchFailure(QString::fromStdString(result.failure().reason()));
 }
 
 std::function<void(const std::string&)> Form1::failureReport() {

@@ -98,7 +98,8 @@ void Form9::W1DownloadComplete(const QString& page) {
   if (html.isEmpty()) return;
   // A failed write (no data folder) is not reported; the fragment is shown all the same.
   const std::string stored = weather::storedPage(html);
-  langyu::files::replaceFileAtomically((programFolder_ + QStringLiteral("/data/weather.htm")).toStdString(), stored);
+  (void)langyu::files::replaceFileAtomically((programFolder_ + QStringLiteral("/data/weather.htm")).toStdString(),
+                                             stored);
   W2_->showPage(weather::kStyleBlock + html);
   Label1_->setText(QStringLiteral("下载完成"));
 }

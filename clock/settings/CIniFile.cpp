@@ -22,8 +22,8 @@ bool CIniFile::checkBinding() {
 
 bool CIniFile::WriteString(const QString& Section, const QString& key, const QString& Value) {
   if (!checkBinding()) return false;
-  if (langyu::ini::writeProfileString(m_FilePathName.toStdString(), Section.toStdString(), key.toStdString(),
-                                      Value.toStdString())) {
+  if (!langyu::ini::writeProfileString(m_FilePathName.toStdString(), Section.toStdString(), key.toStdString(),
+                                       Value.toStdString())) {
     ErrorMsg = QStringLiteral("写入失败");
     return false;
   }
@@ -40,7 +40,7 @@ bool CIniFile::WriteStrings(const std::vector<Entry>& entries) {
     const std::size_t at = texts.size() - 3;
     profileEntries.push_back({texts[at], texts[at + 1], texts[at + 2]});
   }
-  if (langyu::ini::writeProfileStrings(m_FilePathName.toStdString(), profileEntries)) {
+  if (!langyu::ini::writeProfileStrings(m_FilePathName.toStdString(), profileEntries).ok()) {
     ErrorMsg = QStringLiteral("写入失败");
     return false;
   }

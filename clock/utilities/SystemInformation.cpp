@@ -28,17 +28,17 @@ bool startSystemInformation(const registry::HiveLocations& hives, platform::Laun
   using registry::Hive;
   if (const auto path = readRegistryString(hives, Hive::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
                                            "PATH")) {
-    return launcher.start({*path}, platform::WindowState::Normal).started;
+    return launcher.start({*path}, platform::WindowState::Normal).ok();
   }
   if (const auto folder = readRegistryString(hives, Hive::LocalMachine,
                                              "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO")) {
     const std::string tool = (std::filesystem::path(*folder) / "MSINFO32.EXE").string();
     std::error_code ignored;
     if (std::filesystem::is_regular_file(tool, ignored)) {
-      return launcher.start({tool}, platform::WindowState::Normal).started;
+      return launcher.start({tool}, platform::WindowState::Normal).ok();
     }
   }
-  return launches.run(kSystemInformationCommand, platform::WindowState::Normal).started;
+  return launches.run(kSystemInformationCommand, platform::WindowState::Normal).ok();
 }
 
 }  // namespace langyu::clock

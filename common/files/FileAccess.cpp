@@ -76,36 +76,31 @@ bool pathExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool isWritable(const std::string& path, std::string* reason) {
-  const auto refuse = [&](std::string why) {
-    if (reason) *reason = std::move(why);
-    return false;
-  };
+Outcome<void> checkWritable(const std::string& path) {
   const std::string folder = folderOf(path);
   struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0) return refuse(errnoText("cannot reach folder", folder));
-  if (!S_ISDIR(st.st_mode)) return refuse("not a folder: " + folder);
-  if (hasNoWriteBits(st) || ::access(folder.c_str(), W_OK) != 0) return refuse("folder is read-only: " + folder);
+  if (::stat(folder.c_str(), &st) != 0) return Failure(errnoText("cannot reach folder", folder));
+  if (!S_ISDIR(st.st_mode)) return Failure("not a folder: " + folder);
+  if (hasNoWriteBits(st) || ::access(folder.c_str(), W_OK) != 0) return Failure("folder is read-only: " + folder);
   if (::stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return refuse("is a folder: " + path);
-    if (hasNoWriteBits(st) || ::access(path.c_str(), W_OK) != 0) return refuse("file is read-only: " + path);
+    if (S_ISDIR(st.st_mode)) return Failure("is a folder: " + path);
+    if (hasNoWriteBits(st) || ::access(path.c_str(), W_OK) != 0) return Failure("file is read-only: " + path);
   }
-  return true;
+  return {};
 }
 
-std::optional<WriteError> replaceFileAtomically(const std::string& path, std::string_view contents) {
-  std::string reason;
-  if (!isWritable(path, &reason)) return WriteError{reason};
+Outcome<void> replaceFileAtomically(const std::string& path, std::string_view contents) {
+  if (Outcome<void> writable = checkWritable(path); !writable) return writable;
 
   struct stat old {};
   const bool existed = ::stat(path.c_str(), &old) == 0;
 
   std::string temp = folderOf(path) + "/." + baseNameOf(path) + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return WriteError{errnoText("cannot create temporary file beside", path)};
+  if (fd < 0) return Failure(errnoText("cannot create temporary file beside", path));
 
   const auto fail = [&](const char* what) {
-    WriteError error{errnoText(what, temp)};
+    Failure error(errnoText(what, temp));
     ::close(fd);
     ::unlink(temp.c_str());
     return error;
@@ -119,14 +114,14 @@ std::optional<WriteError> replaceFileAtomically(const std::string& path, std::st
   if (::fsync(fd) != 0) return fail("cannot flush");
   if (::close(fd) != 0) {
     ::unlink(temp.c_str());
-    return WriteError{errnoText("cannot close", temp)};
+    return Failure(errnoText("cannot close", temp));
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    WriteError error{errnoText("cannot replace", path)};
+    Failure error(errnoText("cannot replace", path));
     ::unlink(temp.c_str());
     return error;
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace langyu::files

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "outcome/Outcome.h"
+
 namespace langyu::files {
 
 // The whole file, or nothing when it is missing or cannot be read.
@@ -22,16 +24,12 @@ std::optional<std::string> readWholeFile(const std::string& path);
 // True when something exists at `path` (readable or not).
 bool pathExists(const std::string& path);
 
-// Why a replacement was refused; empty when it succeeded.
-struct WriteError {
-  std::string reason;
-};
-
-// True when the file (if it exists) and its folder may be written.
-bool isWritable(const std::string& path, std::string* reason = nullptr);
+// Success when the file (if it exists) and its folder may be written;
+// otherwise why not.
+Outcome<void> checkWritable(const std::string& path);
 
 // Replaces (or creates) the file with `contents`. A new file gets the mode the
 // user's umask allows; an existing one keeps its mode and owner.
-std::optional<WriteError> replaceFileAtomically(const std::string& path, std::string_view contents);
+Outcome<void> replaceFileAtomically(const std::string& path, std::string_view contents);
 
 }  // namespace langyu::files

@@ -37,7 +37,7 @@ constexpr J_COLOR_SPACE kArgb32ColorSpace =
 struct ErrorManager {
   jpeg_error_mgr base;  // first member: libjpeg only sees a jpeg_error_mgr*
   std::jmp_buf jump;
-  LoadError::Kind kind;
+  LoadFailure kind;
   char message[JMSG_LENGTH_MAX];
 };
 
@@ -53,13 +53,13 @@ struct Job {
   std::vector<JSAMPLE> cmykRow;
 };
 
-[[noreturn]] void stop(j_common_ptr cinfo, LoadError::Kind kind) {
+[[noreturn]] void stop(j_common_ptr cinfo, LoadFailure kind) {
   auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
   errors->kind = kind;
   std::longjmp(errors->jump, 1);
 }
 
-[[noreturn]] void stopWithText(j_common_ptr cinfo, LoadError::Kind kind, const char* text) {
+[[noreturn]] void stopWithText(j_common_ptr cinfo, LoadFailure kind, const char* text) {
   auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
   std::snprintf(errors->message, sizeof errors->message, "%s", text);
   stop(cinfo, kind);
@@ -72,7 +72,7 @@ struct Job {
   const int code = cinfo->err->msg_code;
   const bool tooLarge = code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE || code == JERR_IMAGE_TOO_BIG ||
                         code == JERR_WIDTH_OVERFLOW;
-  stop(cinfo, tooLarge ? LoadError::Kind::TooLarge : LoadError::Kind::Corrupt);
+  stop(cinfo, tooLarge ? LoadFailure::TooLarge : LoadFailure::Corrupt);
 }
 
 // Warnings are ignored, except the two that mean the data was cut short: libjpeg
@@ -86,7 +86,7 @@ void onMessage(j_common_ptr cinfo, int level) {
 
 void onProgress(j_common_ptr cinfo) {
   if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
-    stopWithText(cinfo, LoadError::Kind::Corrupt, "too many progressive scans");
+    stopWithText(cinfo, LoadFailure::Corrupt, "too many progressive scans");
   }
 }
 
@@ -133,14 +133,14 @@ void decode(Job& job) {
   jpeg_read_header(cinfo, TRUE);
 
   if (static_cast<std::int64_t>(cinfo->image_width) * cinfo->image_height > kMaxSourcePixels) {
-    stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadError::Kind::TooLarge, "JPEG dimensions too large");
+    stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadFailure::TooLarge, "JPEG dimensions too large");
   }
   const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
   cinfo->out_color_space = cmyk ? JCS_CMYK : kArgb32ColorSpace;
   chooseScale(cinfo, *job.options);
   jpeg_calc_output_dimensions(cinfo);
   if (static_cast<std::int64_t>(cinfo->output_width) * cinfo->output_height > job.options->maxPixels) {
-    stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadError::Kind::TooLarge, "picture exceeds the pixel budget");
+    stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadFailure::TooLarge, "picture exceeds the pixel budget");
   }
 
   jpeg_start_decompress(cinfo);
@@ -152,7 +152,7 @@ void decode(Job& job) {
     std::uint32_t* out = job.picture.row(static_cast<int>(cinfo->output_scanline));
     JSAMPROW row = cmyk ? job.cmykRow.data() : reinterpret_cast<JSAMPROW>(out);
     if (jpeg_read_scanlines(cinfo, &row, 1) != 1) {
-      stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadError::Kind::Corrupt, "decoder stalled");
+      stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadFailure::Corrupt, "decoder stalled");
     }
     if (cmyk) convertCmykRow(job.cmykRow.data(), out, width, cinfo->saw_Adobe_marker);
   }
@@ -172,9 +172,9 @@ bool runGuarded(Job& job) {
 
 }  // namespace
 
-Result<Picture> decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options) {
+Outcome<Picture> decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options) {
   std::unique_ptr<Job> job(new (std::nothrow) Job());
-  if (!job) return LoadError{LoadError::Kind::TooLarge, "out of memory"};
+  if (!job) return Failure(LoadFailure::TooLarge, "out of memory");
   job->bytes = bytes;
   job->options = &options;
   job->cinfo.err = jpeg_std_error(&job->errors.base);
@@ -185,12 +185,12 @@ Result<Picture> decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOpti
   try {
     decoded = runGuarded(*job);
   } catch (const std::bad_alloc&) {
-    job->errors.kind = LoadError::Kind::TooLarge;
+    job->errors.kind = LoadFailure::TooLarge;
     std::snprintf(job->errors.message, sizeof job->errors.message, "out of memory");
   }
   jpeg_destroy_decompress(&job->cinfo);
 
-  if (!decoded) return LoadError{job->errors.kind, std::string("JPEG: ") + job->errors.message};
+  if (!decoded) return Failure(job->errors.kind, std::string("JPEG: ") + job->errors.message);
   return std::move(job->picture);
 }
 

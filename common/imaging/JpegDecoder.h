@@ -11,11 +11,11 @@
 #include <span>
 
 #include "imaging/DecodeOptions.h"
-#include "imaging/LoadResult.h"
+#include "imaging/LoadFailure.h"
 #include "imaging/Picture.h"
 
 namespace langyu::imaging {
 
-Result<Picture> decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {});
+Outcome<Picture> decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOptions& options = {});
 
 }  // namespace langyu::imaging

@@ -30,26 +30,26 @@ class FileDescriptor {
   int fd_;
 };
 
-LoadError fileError(LoadError::Kind kind, const std::string& path, const std::string& what) {
-  return LoadError{kind, path + ": " + what};
+Failure fileError(LoadFailure kind, const std::string& path, const std::string& what) {
+  return Failure(kind, path + ": " + what);
 }
 
-Result<std::vector<std::uint8_t>> readPictureFile(const std::string& path) {
+Outcome<std::vector<std::uint8_t>> readPictureFile(const std::string& path) {
   // Non-blocking, so that a named pipe is refused below instead of waited on.
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.get() < 0) return fileError(LoadError::Kind::NotFound, path, std::strerror(errno));
+  if (file.get() < 0) return fileError(LoadFailure::NotFound, path, std::strerror(errno));
   struct stat st {};
   if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    return fileError(LoadError::Kind::NotFound, path, "not a regular file");
+    return fileError(LoadFailure::NotFound, path, "not a regular file");
   }
-  if (st.st_size > kMaxPictureFileBytes) return fileError(LoadError::Kind::TooLarge, path, "file too large");
+  if (st.st_size > kMaxPictureFileBytes) return fileError(LoadFailure::TooLarge, path, "file too large");
 
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::read(file.get(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fileError(LoadError::Kind::NotFound, path, std::strerror(errno));
+    if (n < 0) return fileError(LoadFailure::NotFound, path, std::strerror(errno));
     if (n == 0) break;  // the file shrank while we read it
     done += static_cast<std::size_t>(n);
   }
@@ -59,8 +59,8 @@ Result<std::vector<std::uint8_t>> readPictureFile(const std::string& path) {
 
 }  // namespace
 
-Result<Picture> decodePicture(std::span<const std::uint8_t> bytes, const DecodeOptions& options) {
-  if (bytes.empty()) return LoadError{LoadError::Kind::Unsupported, "empty data"};
+Outcome<Picture> decodePicture(std::span<const std::uint8_t> bytes, const DecodeOptions& options) {
+  if (bytes.empty()) return Failure(LoadFailure::Unsupported, "empty data");
   const PictureFormat format = detectPictureFormat(bytes);
   switch (format) {
     case PictureFormat::Jpeg: return decodeJpeg(bytes, options);
@@ -69,18 +69,18 @@ Result<Picture> decodePicture(std::span<const std::uint8_t> bytes, const DecodeO
     case PictureFormat::Ico: return decodeWithQt(bytes, format, options);
     case PictureFormat::Unknown: break;
   }
-  return LoadError{LoadError::Kind::Unsupported, "not a JPEG, BMP, GIF or ICO picture"};
+  return Failure(LoadFailure::Unsupported, "not a JPEG, BMP, GIF or ICO picture");
 }
 
-Result<Picture> loadPicture(const std::string& path, const DecodeOptions& options) {
+Outcome<Picture> loadPicture(const std::string& path, const DecodeOptions& options) {
   try {
-    Result<std::vector<std::uint8_t>> bytes = readPictureFile(path);
-    if (!bytes) return bytes.error();
-    Result<Picture> picture = decodePicture(bytes.value(), options);
-    if (!picture) return LoadError{picture.error().kind, path + ": " + picture.error().message};
+    Outcome<std::vector<std::uint8_t>> bytes = readPictureFile(path);
+    if (!bytes) return bytes.failure();
+    Outcome<Picture> picture = decodePicture(bytes.value(), options);
+    if (!picture) return picture.failure().prefixed(path + ": ");
     return picture;
   } catch (const std::bad_alloc&) {
-    return fileError(LoadError::Kind::TooLarge, path, "out of memory");
+    return fileError(LoadFailure::TooLarge, path, "out of memory");
   }
 }
 

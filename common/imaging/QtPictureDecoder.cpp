@@ -12,8 +12,8 @@
 namespace langyu::imaging {
 namespace {
 
-LoadError error(LoadError::Kind kind, PictureFormat format, const std::string& what) {
-  return LoadError{kind, std::string(formatName(format)) + ": " + what};
+Failure error(LoadFailure kind, PictureFormat format, const std::string& what) {
+  return Failure(kind, std::string(formatName(format)) + ": " + what);
 }
 
 bool beyondBudget(std::int64_t width, std::int64_t height, const DecodeOptions& options) {
@@ -21,23 +21,23 @@ bool beyondBudget(std::int64_t width, std::int64_t height, const DecodeOptions& 
 }
 
 // What the reader would not tell us, found from the bytes themselves.
-std::optional<LoadError> checkBeforeReading(std::span<const std::uint8_t> bytes, PictureFormat format,
-                                            const DecodeOptions& options) {
+Outcome<void> checkBeforeReading(std::span<const std::uint8_t> bytes, PictureFormat format,
+                                 const DecodeOptions& options) {
   if (format == PictureFormat::Bmp) {
     // Qt refuses bitmaps beyond its own size limit as merely unreadable.
     const std::optional<BmpHeader> header = readBmpHeader(bytes);
     if (header && beyondBudget(header->width, header->height, options)) {
-      return error(LoadError::Kind::TooLarge, format, "picture exceeds the pixel budget");
+      return error(LoadFailure::TooLarge, format, "picture exceeds the pixel budget");
     }
-    if (bmpPixelDataIsCut(bytes)) return error(LoadError::Kind::Corrupt, format, "pixel data cut short");
+    if (bmpPixelDataIsCut(bytes)) return error(LoadFailure::Corrupt, format, "pixel data cut short");
   }
   if (format == PictureFormat::Gif && gifFirstFrameIsCut(bytes)) {
-    return error(LoadError::Kind::Corrupt, format, "first frame cut short");
+    return error(LoadFailure::Corrupt, format, "first frame cut short");
   }
-  return std::nullopt;
+  return {};
 }
 
-Result<Picture> read(std::span<const std::uint8_t> bytes, PictureFormat format, const DecodeOptions& options) {
+Outcome<Picture> read(std::span<const std::uint8_t> bytes, PictureFormat format, const DecodeOptions& options) {
   QBuffer device;
   device.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                          static_cast<qsizetype>(bytes.size())));
@@ -49,34 +49,34 @@ Result<Picture> read(std::span<const std::uint8_t> bytes, PictureFormat format, 
 
   const QSize size = reader.size();  // a top-down bitmap reports a negative height
   if (size == QSize(-1, -1) || size.width() == 0 || size.height() == 0) {
-    return error(LoadError::Kind::Corrupt, format, "unreadable header");
+    return error(LoadFailure::Corrupt, format, "unreadable header");
   }
   if (beyondBudget(size.width(), size.height(), options)) {
-    return error(LoadError::Kind::TooLarge, format, "picture exceeds the pixel budget");
+    return error(LoadFailure::TooLarge, format, "picture exceeds the pixel budget");
   }
 
   const QImage image = reader.read();
-  if (image.isNull()) return error(LoadError::Kind::Corrupt, format, reader.errorString().toStdString());
+  if (image.isNull()) return error(LoadFailure::Corrupt, format, reader.errorString().toStdString());
   // An icon's directory may understate the size of the picture it holds.
   if (beyondBudget(image.width(), image.height(), options)) {
-    return error(LoadError::Kind::TooLarge, format, "picture exceeds the pixel budget");
+    return error(LoadFailure::TooLarge, format, "picture exceeds the pixel budget");
   }
   Picture picture = Picture::fromQImage(image);
-  if (picture.isEmpty()) return error(LoadError::Kind::TooLarge, format, "out of memory");
+  if (picture.isEmpty()) return error(LoadFailure::TooLarge, format, "out of memory");
   return picture;
 }
 
 }  // namespace
 
-Result<Picture> decodeWithQt(std::span<const std::uint8_t> bytes, PictureFormat format, const DecodeOptions& options) {
+Outcome<Picture> decodeWithQt(std::span<const std::uint8_t> bytes, PictureFormat format, const DecodeOptions& options) {
   if (format != PictureFormat::Bmp && format != PictureFormat::Gif && format != PictureFormat::Ico) {
-    return error(LoadError::Kind::Unsupported, format, "not a format of Qt's reader");
+    return error(LoadFailure::Unsupported, format, "not a format of Qt's reader");
   }
-  if (std::optional<LoadError> refused = checkBeforeReading(bytes, format, options)) return *refused;
+  if (const Outcome<void> checked = checkBeforeReading(bytes, format, options); !checked) return checked.failure();
   try {
     return read(bytes, format, options);
   } catch (const std::bad_alloc&) {
-    return error(LoadError::Kind::TooLarge, format, "out of memory");
+    return error(LoadFailure::TooLarge, format, "out of memory");
   }
 }
 

@@ -8,14 +8,14 @@
 #include <span>
 
 #include "imaging/DecodeOptions.h"
-#include "imaging/LoadResult.h"
+#include "imaging/LoadFailure.h"
 #include "imaging/Picture.h"
 #include "imaging/PictureFormat.h"
 
 namespace langyu::imaging {
 
 // `format` is Bmp, Gif or Ico; anything else is Unsupported.
-Result<Picture> decodeWithQt(std::span<const std::uint8_t> bytes, PictureFormat format,
-                             const DecodeOptions& options = {});
+Outcome<Picture> decodeWithQt(std::span<const std::uint8_t> bytes, PictureFormat format,
+                              const DecodeOptions& options = {});
 
 }  // namespace langyu::imaging

@@ -52,9 +52,9 @@ SkinRegion BuildSkinRegion(const Picture& skin) {
   return region;
 }
 
-Result<SkinRegion> BuildSkinRegion(const std::string& path) {
-  Result<Picture> picture = loadPicture(path);
-  if (!picture) return picture.error();
+Outcome<SkinRegion> BuildSkinRegion(const std::string& path) {
+  Outcome<Picture> picture = loadPicture(path);
+  if (!picture) return picture.failure();
   return BuildSkinRegion(picture.value());
 }
 

@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QRegion>
 
-#include "imaging/LoadResult.h"
+#include "imaging/LoadFailure.h"
 #include "imaging/Picture.h"
 
 namespace langyu::imaging {
@@ -35,6 +35,6 @@ struct SkinRegion {
 SkinRegion BuildSkinRegion(const Picture& skin);
 
 // Loads the picture at `path` (UTF-8) and builds its region.
-Result<SkinRegion> BuildSkinRegion(const std::string& path);
+Outcome<SkinRegion> BuildSkinRegion(const std::string& path);
 
 }  // namespace langyu::imaging

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "files/FileAccess.h"
 #include "ini/IniText.h"
 #include "ini/IntegerText.h"
 #include "text/Cp936.h"
@@ -19,16 +20,12 @@ std::optional<IniText> loadForUpdate(const std::string& path) {
   return IniText(std::move(bytes).value_or(std::string()));
 }
 
-files::WriteError unreadable(const std::string& path) { return files::WriteError{"cannot read " + path}; }
+Failure unreadable(const std::string& path) { return Failure("cannot read " + path); }
 
 // Writes the edited text unless it is unchanged; an unchanged file must still
 // be writable, so that a read-only file reports every write as refused.
-std::optional<files::WriteError> store(const std::string& path, const IniText& before, const IniText& after) {
-  if (before.bytes() == after.bytes() && files::pathExists(path)) {
-    std::string reason;
-    if (!files::isWritable(path, &reason)) return files::WriteError{reason};
-    return std::nullopt;
-  }
+Outcome<void> store(const std::string& path, const IniText& before, const IniText& after) {
+  if (before.bytes() == after.bytes() && files::pathExists(path)) return files::checkWritable(path);
   return files::replaceFileAtomically(path, after.bytes());
 }
 
@@ -51,24 +48,24 @@ std::int32_t readProfileInt(const std::string& path, std::string_view section, s
   return parseProfileInt(*value);
 }
 
-std::optional<files::WriteError> writeProfileString(const std::string& path, std::string_view section,
-                                                    std::string_view key, std::string_view value) {
+Outcome<void> writeProfileString(const std::string& path, std::string_view section, std::string_view key,
+                                 std::string_view value) {
   const ProfileEntry entry{section, key, value};
   return writeProfileStrings(path, {&entry, 1});
 }
 
-std::optional<files::WriteError> writeProfileStrings(const std::string& path, std::span<const ProfileEntry> entries) {
+Outcome<void> writeProfileStrings(const std::string& path, std::span<const ProfileEntry> entries) {
   struct Cp936Entry {
     std::string section, key, value;
   };
   std::vector<Cp936Entry> accepted;
-  std::optional<files::WriteError> refused;
+  Outcome<void> refused;
   for (const ProfileEntry& entry : entries) {
     Cp936Entry e{text::utf8ToCp936(entry.section), text::utf8ToCp936(entry.key), text::utf8ToCp936(entry.value)};
     if (isWritableEntry(e.section, e.key, e.value)) {
       accepted.push_back(std::move(e));
     } else {
-      refused = files::WriteError{"name or value would break the lines of " + path};
+      refused = Failure("name or value would break the lines of " + path);
     }
   }
   if (accepted.empty()) return refused;
@@ -76,16 +73,15 @@ std::optional<files::WriteError> writeProfileStrings(const std::string& path, st
   if (!before) return unreadable(path);
   IniText after = *before;
   for (const Cp936Entry& e : accepted) after.set(e.section, e.key, e.value);
-  if (auto failed = store(path, *before, after)) return failed;
+  if (Outcome<void> stored = store(path, *before, after); !stored.ok()) return stored;
   return refused;
 }
 
-std::optional<files::WriteError> deleteProfileKey(const std::string& path, std::string_view section,
-                                                  std::string_view key) {
+Outcome<void> deleteProfileKey(const std::string& path, std::string_view section, std::string_view key) {
   const auto before = loadForUpdate(path);
   if (!before) return unreadable(path);
   IniText after = *before;
-  if (!after.erase(text::utf8ToCp936(section), text::utf8ToCp936(key))) return std::nullopt;
+  if (!after.erase(text::utf8ToCp936(section), text::utf8ToCp936(key))) return {};
   return store(path, *before, after);
 }
 

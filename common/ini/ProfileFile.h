@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/FileAccess.h"
+#include "outcome/Outcome.h"
 
 namespace langyu::ini {
 
@@ -33,8 +33,8 @@ std::int32_t readProfileInt(const std::string& path, std::string_view section, s
 // Writes one key, creating the key, its section and the file as needed.
 // Refused for a read-only file or folder, and for names or values that would
 // break the file's lines (see isWritableEntry).
-std::optional<files::WriteError> writeProfileString(const std::string& path, std::string_view section,
-                                                    std::string_view key, std::string_view value);
+Outcome<void> writeProfileString(const std::string& path, std::string_view section, std::string_view key,
+                                 std::string_view value);
 
 struct ProfileEntry {
   std::string_view section;
@@ -46,10 +46,9 @@ struct ProfileEntry {
 // same bytes as writing them one after another with writeProfileString: an
 // entry that would break the file's lines is left out (the others are
 // written) and reported; a read-only file or folder refuses them all.
-std::optional<files::WriteError> writeProfileStrings(const std::string& path, std::span<const ProfileEntry> entries);
+Outcome<void> writeProfileStrings(const std::string& path, std::span<const ProfileEntry> entries);
 
 // Removes one key; a missing key or file is no error.
-std::optional<files::WriteError> deleteProfileKey(const std::string& path, std::string_view section,
-                                                  std::string_view key);
+Outcome<void> deleteProfileKey(const std::string& path, std::string_view section, std::string_view key);
 
 }  // namespace langyu::ini

@@ -44,29 +44,25 @@ AutostartOutcome SessionAutostart::enable(const RunValue& value, std::string_vie
                                           const AutostartProgram& program) {
   AutostartOutcome outcome;
   registry::RegistryKey key(hives_);
-  if (key.open(value.hive, value.keyPath, registry::OpenMode::CreateIfMissing, registry::Access::ReadWrite) &&
-      key.writeString(value.valueName, registryText)) {
-    outcome.registryDone = true;
-  } else {
-    outcome.registryError = "无法写入注册表：" + registryPlace(value);
+  if (!key.open(value.hive, value.keyPath, registry::OpenMode::CreateIfMissing, registry::Access::ReadWrite) ||
+      !key.writeString(value.valueName, registryText)) {
+    outcome.registryValue = Failure("无法写入注册表：" + registryPlace(value));
   }
   key.close();
 
   if (!isValidEntryName(program.entryName)) {
-    outcome.entryError = "自启动项名称无效：" + program.entryName;
+    outcome.entry = Failure("自启动项名称无效：" + program.entryName);
     return outcome;
   }
   const std::optional<std::string> entry = autostartEntry(program.displayName, program.executable);
   if (!entry) {
-    outcome.entryError = "程序路径无法写入自启动项：" + program.executable;
+    outcome.entry = Failure("程序路径无法写入自启动项：" + program.executable);
     return outcome;
   }
   std::error_code ec;
   std::filesystem::create_directories(autostartFolder_, ec);
-  if (const auto failure = files::replaceFileAtomically(entryPath(program.entryName), *entry)) {
-    outcome.entryError = "无法写入自启动项：" + failure->reason;
-  } else {
-    outcome.entryDone = true;
+  if (const Outcome<void> written = files::replaceFileAtomically(entryPath(program.entryName), *entry); !written) {
+    outcome.entry = written.failure().prefixed("无法写入自启动项：");
   }
   return outcome;
 }
@@ -75,26 +71,25 @@ AutostartOutcome SessionAutostart::disable(const RunValue& value, RunValueRemova
                                            std::string_view entryName) {
   AutostartOutcome outcome;
   registry::RegistryKey key(hives_);
+  bool cleared = false;
   if (key.open(value.hive, value.keyPath, registry::OpenMode::CreateIfMissing, registry::Access::ReadWrite)) {
     if (removal == RunValueRemoval::WriteEmpty) {
-      outcome.registryDone = key.writeString(value.valueName, "");
+      cleared = key.writeString(value.valueName, "");
     } else {
       key.deleteValue(value.valueName);  // a value that was not there is as good as deleted
-      outcome.registryDone = !key.valueExists(value.valueName);
+      cleared = !key.valueExists(value.valueName);
     }
   }
-  if (!outcome.registryDone) outcome.registryError = "无法写入注册表：" + registryPlace(value);
+  if (!cleared) outcome.registryValue = Failure("无法写入注册表：" + registryPlace(value));
   key.close();
 
   if (!isValidEntryName(entryName)) {
-    outcome.entryError = "自启动项名称无效：" + std::string(entryName);
+    outcome.entry = Failure("自启动项名称无效：" + std::string(entryName));
     return outcome;
   }
   const std::string path = entryPath(entryName);
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
-    outcome.entryDone = true;
-  } else {
-    outcome.entryError = "无法删除自启动项：" + path + "（" + std::strerror(errno) + "）";
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    outcome.entry = Failure("无法删除自启动项：" + path + "（" + std::strerror(errno) + "）");
   }
   return outcome;
 }

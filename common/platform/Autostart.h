@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "outcome/Outcome.h"
 #include "registry/HiveLocations.h"
 
 namespace langyu::platform {
@@ -34,10 +35,8 @@ struct AutostartProgram {
 };
 
 struct AutostartOutcome {
-  bool registryDone = false;
-  std::string registryError;
-  bool entryDone = false;
-  std::string entryError;
+  Outcome<void> registryValue;  // the registry value the program's settings name
+  Outcome<void> entry;          // the autostart entry
 };
 
 class SessionAutostart {

@@ -2,17 +2,17 @@
 
 namespace langyu::platform {
 
-LaunchResult LinuxDesktopCommands::startScreenSaver() {
+Outcome<void> LinuxDesktopCommands::startScreenSaver() {
   return launcher_.start({"xdg-screensaver", "activate"}, WindowState::Normal);
 }
 
-LaunchResult LinuxDesktopCommands::lockSession() {
+Outcome<void> LinuxDesktopCommands::lockSession() {
   return launcher_.startWithFallbacks({{"loginctl", "lock-session"}, {"xdg-screensaver", "lock"}},
                                       WindowState::Normal);
 }
 
-LaunchResult LinuxDesktopCommands::openCdDoor() { return launcher_.start({"eject"}, WindowState::Normal); }
+Outcome<void> LinuxDesktopCommands::openCdDoor() { return launcher_.start({"eject"}, WindowState::Normal); }
 
-LaunchResult LinuxDesktopCommands::closeCdDoor() { return launcher_.start({"eject", "-t"}, WindowState::Normal); }
+Outcome<void> LinuxDesktopCommands::closeCdDoor() { return launcher_.start({"eject", "-t"}, WindowState::Normal); }
 
 }  // namespace langyu::platform

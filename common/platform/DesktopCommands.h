@@ -15,20 +15,20 @@ namespace langyu::platform {
 class DesktopCommands {
  public:
   virtual ~DesktopCommands() = default;
-  virtual LaunchResult startScreenSaver() = 0;
-  virtual LaunchResult lockSession() = 0;
-  virtual LaunchResult openCdDoor() = 0;
-  virtual LaunchResult closeCdDoor() = 0;
+  virtual Outcome<void> startScreenSaver() = 0;
+  virtual Outcome<void> lockSession() = 0;
+  virtual Outcome<void> openCdDoor() = 0;
+  virtual Outcome<void> closeCdDoor() = 0;
 };
 
 class LinuxDesktopCommands final : public DesktopCommands {
  public:
   explicit LinuxDesktopCommands(Launcher& launcher) : launcher_(launcher) {}
 
-  LaunchResult startScreenSaver() override;
-  LaunchResult lockSession() override;
-  LaunchResult openCdDoor() override;
-  LaunchResult closeCdDoor() override;
+  Outcome<void> startScreenSaver() override;
+  Outcome<void> lockSession() override;
+  Outcome<void> openCdDoor() override;
+  Outcome<void> closeCdDoor() override;
 
  private:
   Launcher& launcher_;

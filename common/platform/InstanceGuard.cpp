@@ -29,10 +29,9 @@ std::string lockFileName(std::string_view name) {
 }
 
 InstanceGuard InstanceGuard::tryAcquire(std::string_view name) {
-  std::string error;
-  const std::optional<std::string> folder = runtimeFolder(&error);
-  if (!folder) return InstanceGuard(Status::Failed, -1, error);
-  return tryAcquireIn(*folder, name);
+  const Outcome<std::string> folder = runtimeFolder();
+  if (!folder) return InstanceGuard(Status::Failed, -1, folder.failure().reason());
+  return tryAcquireIn(folder.value(), name);
 }
 
 InstanceGuard InstanceGuard::tryAcquireIn(const std::string& folder, std::string_view name) {

@@ -14,11 +14,11 @@ LaunchTableRunner LaunchTableRunner::forThisProgram(Launcher& launcher, DesktopC
   return LaunchTableRunner(LaunchTable::load(program + "/launch.ini"), {program, windowsFolder()}, launcher, desktop);
 }
 
-LaunchResult LaunchTableRunner::run(std::string_view windowsCommandLine, WindowState state,
-                                    OpenFailureReport onFailure) {
+Outcome<void> LaunchTableRunner::run(std::string_view windowsCommandLine, WindowState state,
+                                     OpenFailureReport onFailure) {
   const auto alternatives = table_.resolve(windowsCommandLine, folders_);
   if (!alternatives || alternatives->empty()) {
-    return LaunchResult::failure("启动表 launch.ini 中没有这条命令：" + std::string(windowsCommandLine));
+    return Failure("启动表 launch.ini 中没有这条命令：" + std::string(windowsCommandLine));
   }
   const Argv* firstMissing = nullptr;
   for (const LaunchAlternative& a : *alternatives) {

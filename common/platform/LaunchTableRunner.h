@@ -2,8 +2,8 @@
 // Carries out a Windows command line of the suite through the launch table:
 //
 //   LaunchTableRunner runner = LaunchTableRunner::forThisProgram(launcher, desktop);
-//   LaunchResult r = runner.run(programFolder() + "\\Tocsin.exe", WindowState::Normal);
-//   if (!r) showMessage(r.error);
+//   Outcome<void> r = runner.run(programFolder() + "\\Tocsin.exe", WindowState::Normal);
+//   if (!r) showMessage(r.failure().reason());
 //
 // The first alternative of the command's entry that can be carried out is:
 // a program that is installed, an open, or a desktop action. An open that
@@ -27,7 +27,7 @@ class LaunchTableRunner {
   // launch.ini of the program folder, with the program and Windows folders of this process.
   static LaunchTableRunner forThisProgram(Launcher& launcher, DesktopCommands& desktop);
 
-  LaunchResult run(std::string_view windowsCommandLine, WindowState state, OpenFailureReport onFailure = {});
+  Outcome<void> run(std::string_view windowsCommandLine, WindowState state, OpenFailureReport onFailure = {});
 
   std::optional<std::string> address(std::string_view name) const { return table_.address(name); }
 

@@ -36,8 +36,8 @@ bool succeeded(int waitStatus) { return WIFEXITED(waitStatus) && WEXITSTATUS(wai
 
 // Starts alternatives[index] or, when it is not installed, the next installed
 // one; each started one that fails hands over to those after it.
-LaunchResult startFrom(const std::shared_ptr<detail::LauncherState>& shared, std::vector<Argv> alternatives,
-                       std::size_t index, WindowState state);
+Outcome<void> startFrom(const std::shared_ptr<detail::LauncherState>& shared, std::vector<Argv> alternatives,
+                        std::size_t index, WindowState state);
 
 }  // namespace
 
@@ -48,25 +48,25 @@ ProcessLauncher::ProcessLauncher(std::optional<std::string> launchLogPath)
 
 ProcessLauncher::~ProcessLauncher() = default;
 
-LaunchResult ProcessLauncher::start(const Argv& argv, WindowState state) {
-  if (argv.empty() || argv.front().empty()) return LaunchResult::failure("没有指定要运行的程序");
+Outcome<void> ProcessLauncher::start(const Argv& argv, WindowState state) {
+  if (argv.empty() || argv.front().empty()) return Failure("没有指定要运行的程序");
   shared_->record("launch", recordOfLaunch(argv, state));
   const std::optional<std::string> program = findProgram(argv.front());
-  if (!program) return LaunchResult::failure(spawnErrorText(ENOENT, argv.front()));
+  if (!program) return Failure(spawnErrorText(ENOENT, argv.front()));
   const SpawnOutcome outcome = spawnProcess(*program, argv, environmentFor(state));
-  if (!outcome.started()) return LaunchResult::failure(spawnErrorText(outcome.error, argv.front()));
-  return LaunchResult::ok();
+  if (!outcome.started()) return Failure(spawnErrorText(outcome.error, argv.front()));
+  return {};
 }
 
-LaunchResult ProcessLauncher::startWithFallbacks(const std::vector<Argv>& alternatives, WindowState state) {
-  if (alternatives.empty()) return LaunchResult::failure("没有指定要运行的程序");
+Outcome<void> ProcessLauncher::startWithFallbacks(const std::vector<Argv>& alternatives, WindowState state) {
+  if (alternatives.empty()) return Failure("没有指定要运行的程序");
   return startFrom(shared_, alternatives, 0, state);
 }
 
 namespace {
 
-LaunchResult startFrom(const std::shared_ptr<detail::LauncherState>& shared, std::vector<Argv> alternatives,
-                       std::size_t index, WindowState state) {
+Outcome<void> startFrom(const std::shared_ptr<detail::LauncherState>& shared, std::vector<Argv> alternatives,
+                        std::size_t index, WindowState state) {
   for (; index < alternatives.size(); ++index) {
     const Argv& argv = alternatives[index];
     if (argv.empty()) continue;
@@ -74,29 +74,29 @@ LaunchResult startFrom(const std::shared_ptr<detail::LauncherState>& shared, std
     if (!program) continue;
     shared->record("launch", recordOfLaunch(argv, state));
     auto onExit = [shared, alternatives, index, state](int status) {
-      if (!succeeded(status)) startFrom(shared, alternatives, index + 1, state);
+      if (!succeeded(status)) (void)startFrom(shared, alternatives, index + 1, state);
     };
     const SpawnOutcome outcome = spawnProcess(*program, argv, environmentFor(state), onExit);
-    if (outcome.started()) return LaunchResult::ok();
+    if (outcome.started()) return {};
   }
   const std::string first = alternatives.empty() || alternatives.front().empty() ? "" : alternatives.front().front();
-  return LaunchResult::failure(spawnErrorText(ENOENT, first));
+  return Failure(spawnErrorText(ENOENT, first));
 }
 
 }  // namespace
 
-LaunchResult ProcessLauncher::open(const std::string& target, OpenFailureReport onFailure) {
-  if (target.empty()) return LaunchResult::failure("没有指定要打开的文件或地址");
+Outcome<void> ProcessLauncher::open(const std::string& target, OpenFailureReport onFailure) {
+  if (target.empty()) return Failure("没有指定要打开的文件或地址");
   shared_->record("open", singleLine(target));
   std::string argument = target;
   if (!hasUriScheme(target)) {
     std::error_code ec;
-    if (!std::filesystem::exists(target, ec)) return LaunchResult::failure("找不到文件：" + target);
+    if (!std::filesystem::exists(target, ec)) return Failure("找不到文件：" + target);
     // A relative path that looks like an option is made unmistakably a path.
     if (argument.front() == '-') argument = "./" + argument;
   }
   const std::optional<std::string> opener = findProgram("xdg-open");
-  if (!opener) return LaunchResult::failure("找不到程序 xdg-open，无法打开：" + target);
+  if (!opener) return Failure("找不到程序 xdg-open，无法打开：" + target);
   std::function<void(int)> onExit;
   if (onFailure) {
     onExit = [target, onFailure = std::move(onFailure)](int status) {
@@ -106,8 +106,8 @@ LaunchResult ProcessLauncher::open(const std::string& target, OpenFailureReport 
   }
   const SpawnOutcome outcome =
       spawnProcess(*opener, {"xdg-open", argument}, {{kWindowStateVariable, std::nullopt}}, std::move(onExit));
-  if (!outcome.started()) return LaunchResult::failure(spawnErrorText(outcome.error, "xdg-open"));
-  return LaunchResult::ok();
+  if (!outcome.started()) return Failure(spawnErrorText(outcome.error, "xdg-open"));
+  return {};
 }
 
 std::string openFailureText(const std::string& target, int waitStatus) {

@@ -9,8 +9,8 @@
 //   launch <window state> <argument vector>
 //   open <file or address>
 //
-// Failures come back as text for a message box, in Simplified Chinese. An
-// open also reports, when asked, how the opener ended: xdg-open can start and
+// A start or open that fails comes back as a Failure whose reason is text for
+// a message box, in Simplified Chinese. An open also reports, when asked, how the opener ended: xdg-open can start and
 // still fail (no browser, no mail program, no association for the file).
 
 #include <functional>
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "outcome/Outcome.h"
 #include "platform/WindowState.h"
 #include "switches/TestSwitches.h"
 
@@ -30,15 +31,6 @@ struct LauncherState;
 
 using Argv = std::vector<std::string>;
 
-struct LaunchResult {
-  bool started = false;
-  std::string error;  // empty when started
-
-  static LaunchResult ok() { return {true, {}}; }
-  static LaunchResult failure(std::string why) { return {false, std::move(why)}; }
-  explicit operator bool() const { return started; }
-};
-
 // Told why an open that had started failed in the end; called at most once,
 // on a waiting thread of the launcher's own, never on the caller's thread.
 using OpenFailureReport = std::function<void(const std::string& why)>;
@@ -48,17 +40,17 @@ class Launcher {
   virtual ~Launcher() = default;
 
   // Starts argv[0] (a path or a name looked up along $PATH) with the arguments.
-  virtual LaunchResult start(const Argv& argv, WindowState state) = 0;
+  virtual Outcome<void> start(const Argv& argv, WindowState state) = 0;
 
   // Starts the first alternative whose program is installed; when it ends
   // with a failure, the next installed one is started, in the background.
-  virtual LaunchResult startWithFallbacks(const std::vector<Argv>& alternatives, WindowState state) = 0;
+  virtual Outcome<void> startWithFallbacks(const std::vector<Argv>& alternatives, WindowState state) = 0;
 
   // Opens a file, folder, web address or "mailto:" address with the program
   // the desktop associates with it, without waiting. A local file that does
   // not exist, or an opener that cannot be started, is reported at once;
   // an opener that ends with a failure is reported later to `onFailure`.
-  virtual LaunchResult open(const std::string& target, OpenFailureReport onFailure = {}) = 0;
+  virtual Outcome<void> open(const std::string& target, OpenFailureReport onFailure = {}) = 0;
 };
 
 class ProcessLauncher final : public Launcher {
@@ -66,9 +58,9 @@ class ProcessLauncher final : public Launcher {
   explicit ProcessLauncher(std::optional<std::string> launchLogPath = std::nullopt);
   ~ProcessLauncher() override;
 
-  LaunchResult start(const Argv& argv, WindowState state) override;
-  LaunchResult startWithFallbacks(const std::vector<Argv>& alternatives, WindowState state) override;
-  LaunchResult open(const std::string& target, OpenFailureReport onFailure = {}) override;
+  Outcome<void> start(const Argv& argv, WindowState state) override;
+  Outcome<void> startWithFallbacks(const std::vector<Argv>& alternatives, WindowState state) override;
+  Outcome<void> open(const std::string& target, OpenFailureReport onFailure = {}) override;
 
  private:
   std::shared_ptr<detail::LauncherState> shared_;  // outlives us in background fallbacks

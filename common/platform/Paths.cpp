@@ -27,21 +27,14 @@ std::string withoutTrailingSlash(std::string path) {
 
 // Makes `folder` (mode 0700) unless it exists, then checks that it is a real
 // folder of ours that nobody else may write into.
-bool ensurePrivateFolder(const std::string& folder, std::string* error) {
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    if (error) *error = folder + ": " + std::strerror(errno);
-    return false;
-  }
+Outcome<void> ensurePrivateFolder(const std::string& folder) {
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return Failure(folder + ": " + std::strerror(errno));
   struct stat st {};
-  if (::lstat(folder.c_str(), &st) != 0) {
-    if (error) *error = folder + ": " + std::strerror(errno);
-    return false;
-  }
+  if (::lstat(folder.c_str(), &st) != 0) return Failure(folder + ": " + std::strerror(errno));
   if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 0077) != 0) {
-    if (error) *error = folder + ": not a private folder of this user";
-    return false;
+    return Failure(folder + ": not a private folder of this user");
   }
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -63,7 +56,7 @@ std::string windowsFolder(const TestSwitches& switches) {
 
 std::string windowsFolder() { return windowsFolder(TestSwitches::fromEnvironment()); }
 
-std::optional<std::string> runtimeFolder(std::string* error) {
+Outcome<std::string> runtimeFolder() {
   const std::string runtime = environment("XDG_RUNTIME_DIR");
   std::string folder;
   if (isAbsolute(runtime) && std::filesystem::is_directory(runtime)) {
@@ -71,7 +64,7 @@ std::optional<std::string> runtimeFolder(std::string* error) {
   } else {
     folder = "/tmp/langyu-" + std::to_string(::getuid());
   }
-  if (!ensurePrivateFolder(folder, error)) return std::nullopt;
+  if (const Outcome<void> made = ensurePrivateFolder(folder); !made) return made.failure();
   return folder;
 }
 

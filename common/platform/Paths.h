@@ -12,9 +12,9 @@
 //
 // Paths are returned without a trailing slash.
 
-#include <optional>
 #include <string>
 
+#include "outcome/Outcome.h"
 #include "switches/TestSwitches.h"
 
 namespace langyu::platform {
@@ -24,7 +24,7 @@ std::string programFolder();
 std::string windowsFolder(const TestSwitches& switches);
 std::string windowsFolder();  // from the environment
 
-// Nothing when no private folder could be made (the reason in `error`).
-std::optional<std::string> runtimeFolder(std::string* error = nullptr);
+// Fails when no private folder could be made.
+Outcome<std::string> runtimeFolder();
 
 }  // namespace langyu::platform

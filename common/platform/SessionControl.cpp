@@ -51,7 +51,7 @@ LogindSessionControl::LogindSessionControl(std::unique_ptr<Launcher> launcher, s
     : launcher_(std::move(launcher)), bus_(std::move(bus)), sessionId_(std::move(sessionId)) {}
 
 bool LogindSessionControl::startTool(const Argv& argv) {
-  return launcher_->start(argv, WindowState::Normal).started;
+  return launcher_->start(argv, WindowState::Normal).ok();
 }
 
 bool LogindSessionControl::requestLogoffForced() {

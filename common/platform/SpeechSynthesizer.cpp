@@ -23,7 +23,7 @@ int collectSamples(short* wav, int count, espeak_EVENT* events) {
   return 0;  // go on
 }
 
-bool initialise(std::string* error) {
+Outcome<void> initialise() {
   if (sampleRate == 0) {
     sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 200, nullptr, 0);
     if (sampleRate <= 0) {
@@ -32,30 +32,26 @@ bool initialise(std::string* error) {
       espeak_SetSynthCallback(collectSamples);
     }
   }
-  if (sampleRate < 0 && error) *error = "espeak-ng could not be initialised";
-  return sampleRate > 0;
+  if (sampleRate < 0) return Failure("espeak-ng could not be initialised");
+  return {};
 }
 
 }  // namespace
 
 const char* voiceName(VoiceStyle style) { return style == VoiceStyle::Female ? "cmn+f3" : "cmn"; }
 
-std::optional<SpeechPcm> synthesizeSpeech(std::string_view utf8Text, VoiceStyle style, std::string* error) {
+Outcome<SpeechPcm> synthesizeSpeech(std::string_view utf8Text, VoiceStyle style) {
   std::lock_guard lock(libraryMutex());
-  if (!initialise(error)) return std::nullopt;
+  if (const Outcome<void> ready = initialise(); !ready) return ready.failure();
   if (espeak_SetVoiceByName(voiceName(style)) != EE_OK) {
-    if (error) *error = std::string("espeak-ng has no voice ") + voiceName(style);
-    return std::nullopt;
+    return Failure(std::string("espeak-ng has no voice ") + voiceName(style));
   }
   SpeechPcm pcm;
   pcm.sampleRate = sampleRate;
   const std::string text(utf8Text);  // NUL-terminated for the library
   const espeak_ERROR rc = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
                                        nullptr, &pcm.samples);
-  if (rc != EE_OK) {
-    if (error) *error = "espeak-ng could not synthesise the text";
-    return std::nullopt;
-  }
+  if (rc != EE_OK) return Failure("espeak-ng could not synthesise the text");
   return pcm;
 }
 

@@ -5,10 +5,11 @@
 // interface thread. Calls are serialised, as the library keeps global state.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "outcome/Outcome.h"
 
 namespace langyu::platform {
 
@@ -19,9 +20,8 @@ struct SpeechPcm {
   int sampleRate = 0;
 };
 
-// Nothing, with the reason in `error`, when the library or the voice is not
-// available.
-std::optional<SpeechPcm> synthesizeSpeech(std::string_view utf8Text, VoiceStyle style, std::string* error = nullptr);
+// Fails when the library or the voice is not available.
+Outcome<SpeechPcm> synthesizeSpeech(std::string_view utf8Text, VoiceStyle style);
 
 const char* voiceName(VoiceStyle style);
 

@@ -19,23 +19,21 @@ void TalkingVoice::speak(const QString& text, VoiceStyle style) {
   if (log_) log_->append("speak", std::to_string(static_cast<int>(style)) + " " + singleLine(utf8));
   const quint64 request = ++latestRequest_;
   worker_.start([this, request, utf8, style] {
-    std::string error;
-    std::optional<SpeechPcm> pcm = synthesizeSpeech(utf8, style, &error);
+    Outcome<SpeechPcm> pcm = synthesizeSpeech(utf8, style);
     // Back on our thread; `this` outlives the call because the destructor
     // waits for the worker, and a posted call to a deleted object is dropped.
     QMetaObject::invokeMethod(
-        this, [this, request, pcm = std::move(pcm), error] { deliver(request, pcm, QString::fromStdString(error)); },
-        Qt::QueuedConnection);
+        this, [this, request, pcm = std::move(pcm)] { deliver(request, pcm); }, Qt::QueuedConnection);
   });
 }
 
-void TalkingVoice::deliver(quint64 request, const std::optional<SpeechPcm>& pcm, const QString& error) {
+void TalkingVoice::deliver(quint64 request, const Outcome<SpeechPcm>& pcm) {
   if (request != latestRequest_) return;  // superseded while it was being synthesised
   if (!pcm) {
-    emit failed(error);
+    emit failed(QString::fromStdString(pcm.failure().reason()));
     return;
   }
-  if (!player_.playPcm(pcm->samples, pcm->sampleRate, 1)) emit failed(player_.lastError());
+  if (!player_.playPcm(pcm.value().samples, pcm.value().sampleRate, 1)) emit failed(player_.lastError());
 }
 
 }  // namespace langyu::platform

@@ -36,7 +36,7 @@ class TalkingVoice final : public QObject {
   void failed(const QString& reason);
 
  private:
-  void deliver(quint64 request, const std::optional<SpeechPcm>& pcm, const QString& error);
+  void deliver(quint64 request, const Outcome<SpeechPcm>& pcm);
 
   AudioPlayer& player_;
   std::optional<RequestLog> log_;

@@ -56,7 +56,7 @@ bool HiveFile::isWritable() const {
   const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
   std::error_code error;
   if (!folder.empty() && !std::filesystem::exists(folder, error)) std::filesystem::create_directories(folder, error);
-  return files::isWritable(path_);
+  return files::checkWritable(path_).ok();
 }
 
 bool HiveFile::update(const std::function<bool(HiveDocument&)>& change) const {
@@ -66,7 +66,7 @@ bool HiveFile::update(const std::function<bool(HiveDocument&)>& change) const {
   auto doc = load();
   if (!doc) return false;
   if (!change(*doc)) return true;
-  return !files::replaceFileAtomically(path_, serializeHive(*doc));
+  return files::replaceFileAtomically(path_, serializeHive(*doc)).ok();
 }
 
 }  // namespace langyu::registry

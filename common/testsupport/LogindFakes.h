@@ -26,17 +26,17 @@ class JournalLauncher final : public platform::Launcher {
  public:
   explicit JournalLauncher(Journal& journal, bool starts = true) : journal_(journal), starts_(starts) {}
 
-  platform::LaunchResult start(const platform::Argv& argv, platform::WindowState) override {
+  Outcome<void> start(const platform::Argv& argv, platform::WindowState) override {
     journal_.push_back("start " + platform::joinArguments(argv));
-    return starts_ ? platform::LaunchResult::ok() : platform::LaunchResult::failure("找不到程序");
+    return starts_ ? Outcome<void>{} : Failure("找不到程序");
   }
-  platform::LaunchResult startWithFallbacks(const std::vector<platform::Argv>& alternatives,
-                                            platform::WindowState state) override {
+  Outcome<void> startWithFallbacks(const std::vector<platform::Argv>& alternatives,
+                                   platform::WindowState state) override {
     return start(alternatives.front(), state);
   }
-  platform::LaunchResult open(const std::string& target, platform::OpenFailureReport = {}) override {
+  Outcome<void> open(const std::string& target, platform::OpenFailureReport = {}) override {
     journal_.push_back("open " + target);
-    return platform::LaunchResult::ok();
+    return {};
   }
 
  private:

@@ -155,7 +155,7 @@ void ShowForm::Timer1Timer() {
 void ShowForm::pictureLoaded(const PictureLoader::Loaded& loaded) {
   if (loaded.ticket != awaitedTicket_ || !picShow_) return;
   awaitedTicket_ = 0;
-  if (loaded.picture) picShow_->setPicture(loaded.picture);
+  if (loaded.picture) picShow_->setPicture(loaded.picture.value());
   startTransition(loaded.picture ? QString::fromStdString(loaded.path) : QString());
 }
 

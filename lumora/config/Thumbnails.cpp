@@ -17,7 +17,7 @@ std::optional<QImage> loadThumbnail(const QString& path) {
   imaging::DecodeOptions options;
   options.atLeast = imaging::PixelSize{kThumbnailWidth, kThumbnailHeight};
   options.eitherSide = true;
-  const imaging::Result<imaging::Picture> picture = imaging::loadPicture(path.toStdString(), options);
+  const Outcome<imaging::Picture> picture = imaging::loadPicture(path.toStdString(), options);
   if (!picture) return std::nullopt;
   const QImage& view = picture.value().view();
   if (view.width() <= kThumbnailWidth && view.height() <= kThumbnailHeight) return view.copy();

@@ -45,13 +45,13 @@ pixels::Raster fitPicture(const imaging::Picture& picture, int width, int height
   return area;
 }
 
-imaging::Result<pixels::Raster> loadFittedPicture(const std::string& path, int width, int height, PictureFit fit) {
-  imaging::Result<imaging::Picture> picture = imaging::loadPicture(path, optionsFor(width, height, fit));
-  if (!picture) return picture.error();
+Outcome<pixels::Raster> loadFittedPicture(const std::string& path, int width, int height, PictureFit fit) {
+  Outcome<imaging::Picture> picture = imaging::loadPicture(path, optionsFor(width, height, fit));
+  if (!picture) return picture.failure();
   try {
     return fitPicture(picture.value(), width, height, fit);
   } catch (const std::bad_alloc&) {
-    return imaging::LoadError{imaging::LoadError::Kind::TooLarge, path + ": out of memory"};
+    return Failure(imaging::LoadFailure::TooLarge, path + ": out of memory");
   }
 }
 
@@ -86,13 +86,10 @@ void PictureLoader::run() {
     Request request = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();
-    Loaded loaded{request.ticket, request.path, nullptr, std::nullopt};
-    imaging::Result<pixels::Raster> picture = loadFittedPicture(request.path, request.width, request.height, request.fit);
-    if (picture) {
-      loaded.picture = std::make_shared<const pixels::Raster>(std::move(picture).value());
-    } else {
-      loaded.error = picture.error();
-    }
+    Outcome<pixels::Raster> picture = loadFittedPicture(request.path, request.width, request.height, request.fit);
+    Loaded loaded{request.ticket, request.path,
+                  picture ? Outcome(std::make_shared<const pixels::Raster>(std::move(picture).value()))
+                          : Outcome<std::shared_ptr<const pixels::Raster>>(picture.failure())};
     if (ready_) ready_(std::move(loaded));
     lock.lock();
   }

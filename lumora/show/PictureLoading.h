@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "imaging/LoadResult.h"
+#include "imaging/LoadFailure.h"
 #include "imaging/Picture.h"
 #include "picshow/PictureFit.h"
 #include "pixels/Raster.h"
@@ -29,7 +29,7 @@ namespace langyu::lumora {
 pixels::Raster fitPicture(const imaging::Picture& picture, int width, int height, PictureFit fit);
 
 // Loads the picture file at `path` (UTF-8) fitted into a width x height area.
-imaging::Result<pixels::Raster> loadFittedPicture(const std::string& path, int width, int height, PictureFit fit);
+Outcome<pixels::Raster> loadFittedPicture(const std::string& path, int width, int height, PictureFit fit);
 
 // Loads pictures one after another on a thread of its own.
 class PictureLoader {
@@ -37,8 +37,7 @@ class PictureLoader {
   struct Loaded {
     std::uint64_t ticket = 0;
     std::string path;
-    std::shared_ptr<const pixels::Raster> picture;  // none when the file could not be read
-    std::optional<imaging::LoadError> error;
+    Outcome<std::shared_ptr<const pixels::Raster>> picture;  // why not, when the file could not be read
   };
   // Called on the loader's thread, once for every request, in order.
   using Ready = std::function<void(Loaded)>;

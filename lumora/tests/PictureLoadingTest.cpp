@@ -13,7 +13,7 @@
 namespace langyu::lumora {
 namespace {
 
-using imaging::LoadError;
+using imaging::LoadFailure;
 using imaging::testing::Bytes;
 using imaging::testing::quadrantColour;
 
@@ -93,20 +93,20 @@ TEST_F(PictureFiles, UnreadablePicturesAreErrorsNeverPictures) {
   struct Case {
     const char* what;
     std::string path;
-    LoadError::Kind kind;
+    LoadFailure kind;
   } cases[] = {
-      {"damaged JPEG", write("damaged.jpg", corrupt), LoadError::Kind::Corrupt},
-      {"JPEG cut short", write("cut.jpg", truncated), LoadError::Kind::Corrupt},
-      {"text named .jpg", dir.write("text.jpg", "not a picture"), LoadError::Kind::Unsupported},
-      {"empty file", dir.write("empty.jpg", ""), LoadError::Kind::Unsupported},
-      {"missing file", dir.file("missing.jpg"), LoadError::Kind::NotFound},
-      {"a folder", dir.path().string(), LoadError::Kind::NotFound},
+      {"damaged JPEG", write("damaged.jpg", corrupt), LoadFailure::Corrupt},
+      {"JPEG cut short", write("cut.jpg", truncated), LoadFailure::Corrupt},
+      {"text named .jpg", dir.write("text.jpg", "not a picture"), LoadFailure::Unsupported},
+      {"empty file", dir.write("empty.jpg", ""), LoadFailure::Unsupported},
+      {"missing file", dir.file("missing.jpg"), LoadFailure::NotFound},
+      {"a folder", dir.path().string(), LoadFailure::NotFound},
   };
   for (const Case& c : cases) {
     for (const PictureFit fit : {PictureFit{false, false, true}, PictureFit{true, true, true}}) {
-      const imaging::Result<pixels::Raster> loaded = loadFittedPicture(c.path, 32, 24, fit);
+      const Outcome<pixels::Raster> loaded = loadFittedPicture(c.path, 32, 24, fit);
       ASSERT_FALSE(loaded.ok()) << c.what;
-      EXPECT_EQ(loaded.error().kind, c.kind) << c.what << ": " << loaded.error().message;
+      EXPECT_EQ(loaded.failure().kind<LoadFailure>(), c.kind) << c.what << ": " << loaded.failure().reason();
     }
   }
 }
@@ -119,8 +119,8 @@ TEST_F(PictureFiles, JpegAndBmpLoadFittedToTheArea) {
   const std::string paths[] = {jpeg("photo.jpg", 400, 200),
                                write("picture.bmp", imaging::testing::encodeWithQt(bmpPicture, "BMP"))};
   for (const std::string& path : paths) {
-    const imaging::Result<pixels::Raster> loaded = loadFittedPicture(path, 100, 50, {true, true, true});
-    ASSERT_TRUE(loaded.ok()) << path << ": " << loaded.error().message;
+    const Outcome<pixels::Raster> loaded = loadFittedPicture(path, 100, 50, {true, true, true});
+    ASSERT_TRUE(loaded.ok()) << path << ": " << loaded.failure().reason();
     EXPECT_TRUE(near(loaded.value().pixel(5, 5), kRed)) << path;
     EXPECT_TRUE(near(loaded.value().pixel(94, 44), kWhite)) << path;
   }
@@ -149,12 +149,11 @@ TEST_F(PictureFiles, LoaderReportsEveryRequestInOrderAndSkipsNothingSilently) {
     }
   }
   ASSERT_TRUE(results[0].picture && results[2].picture);
-  EXPECT_EQ(results[0].picture->width(), 48);
-  EXPECT_EQ(results[0].picture->height(), 32);
-  EXPECT_FALSE(results[0].error.has_value());
-  EXPECT_EQ(results[1].picture, nullptr);
-  ASSERT_TRUE(results[1].error.has_value());
-  EXPECT_EQ(results[1].error->kind, LoadError::Kind::Corrupt);
+  ASSERT_NE(results[0].picture.value(), nullptr);
+  EXPECT_EQ(results[0].picture.value()->width(), 48);
+  EXPECT_EQ(results[0].picture.value()->height(), 32);
+  ASSERT_FALSE(results[1].picture);
+  EXPECT_EQ(results[1].picture.failure().kind<LoadFailure>(), LoadFailure::Corrupt);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::string pathOf(C c) { return std::string(LANGYU_DIST_DIR) + "/" + std::strin
 
 QImage load(C c) {
   auto result = imaging::loadPicture(pathOf(c));
-  EXPECT_TRUE(result.ok()) << pathOf(c) << ": " << (result ? "" : result.error().message);
+  EXPECT_TRUE(result.ok()) << pathOf(c) << ": " << (result ? "" : result.failure().reason());
   return result ? result.value().toQImage() : QImage();
 }
 

@@ -205,7 +205,7 @@ TEST_F(AlarmStoreTest, TheAutoRunBoxKeepsTheRunValueAndTheAutostartEntryInStep) 
 
     const SaveOutcome outcome = f.makeStore().save(2, kMorning, c.ticked);
     ASSERT_TRUE(outcome.saved()) << c.name;
-    EXPECT_EQ(outcome.autostart.registryDone, c.machineWritable) << c.name;
+    EXPECT_EQ(outcome.autostart.registryValue.ok(), c.machineWritable) << c.name;
     EXPECT_EQ(f.runValue(), c.runValueAfter) << c.name;
     EXPECT_EQ(std::filesystem::exists(f.autostartEntry()), c.ticked) << c.name;
     if (c.ticked) {

@@ -19,10 +19,11 @@ void writeSettingsFile(OutputFolder& out) {
   const std::filesystem::path scratch = out.pathOf(".save.ini.building");
   std::filesystem::remove(scratch);
   for (const auto& [key, value] : langyu::clock::saveini::deliveredSaveIni()) {
-    if (const auto error =
-            ini::writeProfileString(scratch.string(), std::string(key.section), std::string(key.name), value)) {
+    const Outcome<void> written =
+        ini::writeProfileString(scratch.string(), std::string(key.section), std::string(key.name), value);
+    if (!written) {
       std::filesystem::remove(scratch);
-      throw std::runtime_error("cannot write " + scratch.string() + ": " + error->reason);
+      throw std::runtime_error("cannot write " + scratch.string() + ": " + written.failure().reason());
     }
   }
   const auto bytes = files::readWholeFile(scratch.string());

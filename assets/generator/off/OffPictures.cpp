@@ -25,7 +25,7 @@ constexpr int kJpegQuality = 95;
 QImage decodedAsTheDialogSeesIt(const std::string& jpeg) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(jpeg.data());
   auto result = imaging::decodePicture({data, jpeg.size()});
-  if (!result) throw std::runtime_error("cannot decode the dialog background: " + result.error().message);
+  if (!result) throw std::runtime_error("cannot decode the dialog background: " + result.failure().reason());
   return result.value().toQImage();
 }
 

@@ -44,21 +44,21 @@ bool FakeFace::load() {
   return true;
 }
 
-platform::LaunchResult RecordingLauncher::start(const platform::Argv& argv, platform::WindowState state) {
+Outcome<void> RecordingLauncher::start(const platform::Argv& argv, platform::WindowState state) {
   starts.emplace_back(argv, state);
-  if (missingPrograms) return platform::LaunchResult::failure("找不到程序：" + argv.front());
-  return platform::LaunchResult::ok();
+  if (missingPrograms) return Failure("找不到程序：" + argv.front());
+  return {};
 }
 
-platform::LaunchResult RecordingLauncher::startWithFallbacks(const std::vector<platform::Argv>& alternatives,
-                                                             platform::WindowState state) {
+Outcome<void> RecordingLauncher::startWithFallbacks(const std::vector<platform::Argv>& alternatives,
+                                                    platform::WindowState state) {
   return start(alternatives.front(), state);
 }
 
-platform::LaunchResult RecordingLauncher::open(const std::string& target, platform::OpenFailureReport onFailure) {
+Outcome<void> RecordingLauncher::open(const std::string& target, platform::OpenFailureReport onFailure) {
   opens.push_back(target);
   openReports.push_back(std::move(onFailure));
-  return platform::LaunchResult::ok();
+  return {};
 }
 
 std::vector<SettingEntry> deliveredSettings() {

@@ -77,10 +77,10 @@ class FakeTime final : public platform::TimeSource {
 
 class RecordingLauncher final : public platform::Launcher {
  public:
-  platform::LaunchResult start(const platform::Argv& argv, platform::WindowState state) override;
-  platform::LaunchResult startWithFallbacks(const std::vector<platform::Argv>& alternatives,
-                                            platform::WindowState state) override;
-  platform::LaunchResult open(const std::string& target, platform::OpenFailureReport onFailure = {}) override;
+  Outcome<void> start(const platform::Argv& argv, platform::WindowState state) override;
+  Outcome<void> startWithFallbacks(const std::vector<platform::Argv>& alternatives,
+                                   platform::WindowState state) override;
+  Outcome<void> open(const std::string& target, platform::OpenFailureReport onFailure = {}) override;
 
   std::vector<std::pair<platform::Argv, platform::WindowState>> starts;
   std::vector<std::string> opens;
@@ -90,16 +90,16 @@ class RecordingLauncher final : public platform::Launcher {
 
 class RecordingDesktop final : public platform::DesktopCommands {
  public:
-  platform::LaunchResult startScreenSaver() override { return record("screensaver"); }
-  platform::LaunchResult lockSession() override { return record("lock"); }
-  platform::LaunchResult openCdDoor() override { return record("cd-open"); }
-  platform::LaunchResult closeCdDoor() override { return record("cd-close"); }
+  Outcome<void> startScreenSaver() override { return record("screensaver"); }
+  Outcome<void> lockSession() override { return record("lock"); }
+  Outcome<void> openCdDoor() override { return record("cd-open"); }
+  Outcome<void> closeCdDoor() override { return record("cd-close"); }
   std::vector<std::string> calls;
 
  private:
-  platform::LaunchResult record(const char* what) {
+  Outcome<void> record(const char* what) {
     calls.emplace_back(what);
-    return platform::LaunchResult::ok();
+    return {};
   }
 };
 

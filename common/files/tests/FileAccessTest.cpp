@@ -16,8 +16,8 @@ TEST(FileAccess, ReplaceCreatesAndReplacesLeavingNoTemporaryFile) {
   TempDir dir;
   const std::string path = dir.file("a.ini");
   EXPECT_FALSE(readWholeFile(path).has_value());
-  ASSERT_FALSE(replaceFileAtomically(path, "one"));
-  ASSERT_FALSE(replaceFileAtomically(path, "two"));
+  ASSERT_TRUE(replaceFileAtomically(path, "one"));
+  ASSERT_TRUE(replaceFileAtomically(path, "two"));
   EXPECT_EQ(readWholeFile(path), "two");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -26,7 +26,7 @@ TEST(FileAccess, ReplaceKeepsTheModeOfTheOldFile) {
   TempDir dir;
   const std::string path = dir.write("a.ini", "old");
   ::chmod(path.c_str(), 0640);
-  ASSERT_FALSE(replaceFileAtomically(path, "new"));
+  ASSERT_TRUE(replaceFileAtomically(path, "new"));
   struct stat st {};
   ::stat(path.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -36,21 +36,21 @@ TEST(FileAccess, ReadOnlyFileOrFolderIsRefusedEvenForRoot) {
   TempDir dir;
   const std::string file = dir.write("ro.ini", "old");
   ::chmod(file.c_str(), 0444);
-  EXPECT_TRUE(replaceFileAtomically(file, "new"));
+  EXPECT_FALSE(replaceFileAtomically(file, "new"));
   EXPECT_EQ(readWholeFile(file), "old");
 
   std::filesystem::create_directory(dir.path() / "locked");
   const std::string inLocked = dir.file("locked/new.ini");
   ::chmod(dir.file("locked").c_str(), 0555);
-  EXPECT_TRUE(replaceFileAtomically(inLocked, "x"));
+  EXPECT_FALSE(replaceFileAtomically(inLocked, "x"));
   EXPECT_FALSE(std::filesystem::exists(inLocked));
 }
 
 TEST(FileAccess, MissingFolderIsAnError) {
   TempDir dir;
-  const auto error = replaceFileAtomically(dir.file("nowhere/a.ini"), "x");
-  ASSERT_TRUE(error);
-  EXPECT_NE(error->reason.find("nowhere"), std::string::npos);
+  const langyu::Outcome<void> written = replaceFileAtomically(dir.file("nowhere/a.ini"), "x");
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.failure().reason().find("nowhere"), std::string::npos);
 }
 
 }  // namespace

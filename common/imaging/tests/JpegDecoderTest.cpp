@@ -5,6 +5,7 @@
 #include "TestPictures.h"
 #include "imaging/JpegDecoder.h"
 
+using langyu::Outcome;
 using namespace langyu::imaging;
 using namespace langyu::imaging::testing;
 
@@ -39,8 +40,8 @@ TEST(JpegDecoder, DecodesEveryColourSpaceInPlaceAndOpaque) {
     SCOPED_TRACE(c.name);
     const Bytes jpeg = encodeJpeg({.width = w, .height = h, .colour = c.colour, .progressive = c.progressive,
                                    .pixel = [&](int x, int y) { return quadrantColour(x, y, w, h); }});
-    const Result<Picture> picture = decodeJpeg(jpeg);
-    ASSERT_TRUE(picture.ok()) << picture.error().message;
+    const Outcome<Picture> picture = decodeJpeg(jpeg);
+    ASSERT_TRUE(picture.ok()) << picture.failure().reason();
     ASSERT_EQ(picture.value().width(), w);
     ASSERT_EQ(picture.value().height(), h);
     EXPECT_FALSE(picture.value().hasAlpha());
@@ -53,8 +54,8 @@ TEST(JpegDecoder, DecodesEveryColourSpaceInPlaceAndOpaque) {
 TEST(JpegDecoder, DecodesGreyToEqualChannels) {
   const Bytes jpeg = encodeJpeg({.width = 16, .height = 8, .colour = JpegColour::Grey,
                                  .pixel = [](int x, int) { return x < 8 ? 0xFF202020u : 0xFFC0C0C0u; }});
-  const Result<Picture> picture = decodeJpeg(jpeg);
-  ASSERT_TRUE(picture.ok()) << picture.error().message;
+  const Outcome<Picture> picture = decodeJpeg(jpeg);
+  ASSERT_TRUE(picture.ok()) << picture.failure().reason();
   EXPECT_TRUE(colourNear(picture.value().pixel(2, 3), 0xFF202020u));
   EXPECT_TRUE(colourNear(picture.value().pixel(13, 3), 0xFFC0C0C0u));
   const std::uint32_t p = picture.value().pixel(13, 3);
@@ -78,8 +79,8 @@ TEST(JpegDecoder, AtLeastPicksTheSmallestDctScaleThatCovers) {
                                    .pixel = [](int x, int y) { return quadrantColour(x, y, 100, 60); }});
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << "progressive " << progressive << " want " << c.width << "x" << c.height);
-      const Result<Picture> picture = decodeJpeg(jpeg, {.atLeast = c.atLeast});
-      ASSERT_TRUE(picture.ok()) << picture.error().message;
+      const Outcome<Picture> picture = decodeJpeg(jpeg, {.atLeast = c.atLeast});
+      ASSERT_TRUE(picture.ok()) << picture.failure().reason();
       EXPECT_EQ(picture.value().width(), c.width);
       EXPECT_EQ(picture.value().height(), c.height);
       // Scaled or not, the picture is the same: the top-left quadrant is red.
@@ -101,8 +102,8 @@ TEST(JpegDecoder, EitherSideIsEnoughForAPictureThatIsScaledToFitInside) {
   const Bytes jpeg = encodeJpeg({.width = 100, .height = 60});
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "area " << c.atLeast.width << "x" << c.atLeast.height);
-    const Result<Picture> picture = decodeJpeg(jpeg, {.atLeast = c.atLeast, .eitherSide = true});
-    ASSERT_TRUE(picture.ok()) << picture.error().message;
+    const Outcome<Picture> picture = decodeJpeg(jpeg, {.atLeast = c.atLeast, .eitherSide = true});
+    ASSERT_TRUE(picture.ok()) << picture.failure().reason();
     EXPECT_EQ(picture.value().width(), c.width);
     EXPECT_EQ(picture.value().height(), c.height);
   }
@@ -130,20 +131,20 @@ TEST(JpegDecoder, DamagedDataIsAnErrorNeverAGuess) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Result<Picture> picture = decodeJpeg(c.damage(good));
+    const Outcome<Picture> picture = decodeJpeg(c.damage(good));
     ASSERT_FALSE(picture.ok());
-    EXPECT_EQ(picture.error().kind, LoadError::Kind::Corrupt);
-    EXPECT_NE(picture.error().message.find(c.message), std::string::npos) << picture.error().message;
+    EXPECT_EQ(picture.failure().kind<LoadFailure>(), LoadFailure::Corrupt);
+    EXPECT_NE(picture.failure().reason().find(c.message), std::string::npos) << picture.failure().reason();
   }
 }
 
 TEST(JpegDecoder, HundredsOfProgressiveScansAreRefused) {
   // A valid script of 442 scans: one pass over the picture per scan.
   const Bytes jpeg = encodeJpeg({.width = 32, .height = 32, .colour = JpegColour::Grey, .hundredsOfScans = true});
-  const Result<Picture> picture = decodeJpeg(jpeg);
+  const Outcome<Picture> picture = decodeJpeg(jpeg);
   ASSERT_FALSE(picture.ok());
-  EXPECT_EQ(picture.error().kind, LoadError::Kind::Corrupt);
-  EXPECT_NE(picture.error().message.find("scans"), std::string::npos) << picture.error().message;
+  EXPECT_EQ(picture.failure().kind<LoadFailure>(), LoadFailure::Corrupt);
+  EXPECT_NE(picture.failure().reason().find("scans"), std::string::npos) << picture.failure().reason();
 }
 
 TEST(JpegDecoder, RefusesPicturesBeyondTheBudgetBeforeDecoding) {
@@ -153,9 +154,9 @@ TEST(JpegDecoder, RefusesPicturesBeyondTheBudgetBeforeDecoding) {
   putBigEndian16(huge, sof + 2, 60000);
   // Refused even when the scaled output would be small: every block would still be decoded.
   for (const auto& atLeast : {std::optional<PixelSize>{}, std::optional<PixelSize>{PixelSize{1, 1}}}) {
-    const Result<Picture> picture = decodeJpeg(huge, {.atLeast = atLeast});
+    const Outcome<Picture> picture = decodeJpeg(huge, {.atLeast = atLeast});
     ASSERT_FALSE(picture.ok());
-    EXPECT_EQ(picture.error().kind, LoadError::Kind::TooLarge);
+    EXPECT_EQ(picture.failure().kind<LoadFailure>(), LoadFailure::TooLarge);
   }
 
   // A progressive file keeps coefficients for the whole picture: 11500 x 11500
@@ -165,17 +166,17 @@ TEST(JpegDecoder, RefusesPicturesBeyondTheBudgetBeforeDecoding) {
   const std::size_t progressiveSof = jpegSizeFieldOffset(progressive);
   putBigEndian16(progressive, progressiveSof, 11500);
   putBigEndian16(progressive, progressiveSof + 2, 11500);
-  const Result<Picture> buffered = decodeJpeg(progressive, {.atLeast = PixelSize{1, 1}});
+  const Outcome<Picture> buffered = decodeJpeg(progressive, {.atLeast = PixelSize{1, 1}});
   ASSERT_FALSE(buffered.ok());
-  EXPECT_EQ(buffered.error().kind, LoadError::Kind::TooLarge) << buffered.error().message;
+  EXPECT_EQ(buffered.failure().kind<LoadFailure>(), LoadFailure::TooLarge) << buffered.failure().reason();
 
   // The budget applies to the decoded size: 16x16 is 256 pixels, its 1/8 scale 4.
   const Bytes small = encodeJpeg({.width = 16, .height = 16});
-  const Result<Picture> full = decodeJpeg(small, {.atLeast = std::nullopt, .maxPixels = 100});
+  const Outcome<Picture> full = decodeJpeg(small, {.atLeast = std::nullopt, .maxPixels = 100});
   ASSERT_FALSE(full.ok());
-  EXPECT_EQ(full.error().kind, LoadError::Kind::TooLarge);
-  const Result<Picture> scaled = decodeJpeg(small, {.atLeast = PixelSize{1, 1}, .maxPixels = 100});
-  ASSERT_TRUE(scaled.ok()) << scaled.error().message;
+  EXPECT_EQ(full.failure().kind<LoadFailure>(), LoadFailure::TooLarge);
+  const Outcome<Picture> scaled = decodeJpeg(small, {.atLeast = PixelSize{1, 1}, .maxPixels = 100});
+  ASSERT_TRUE(scaled.ok()) << scaled.failure().reason();
   EXPECT_EQ(scaled.value().width(), 2);
 }
 

@@ -9,6 +9,7 @@
 #include "imaging/PictureLoader.h"
 #include "testsupport/TempDir.h"
 
+using langyu::Outcome;
 using namespace langyu::imaging;
 using namespace langyu::imaging::testing;
 using langyu::testing::TempDir;
@@ -70,8 +71,8 @@ TEST(PictureLoader, FormatComesFromTheContentNotTheName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fileName);
     ASSERT_FALSE(c.expected.isNull());
-    const Result<Picture> picture = loadPicture(dir.write(c.fileName, asString(c.bytes)));
-    ASSERT_TRUE(picture.ok()) << picture.error().message;
+    const Outcome<Picture> picture = loadPicture(dir.write(c.fileName, asString(c.bytes)));
+    ASSERT_TRUE(picture.ok()) << picture.failure().reason();
     expectSamePixels(picture.value(), c.expected);
   }
 }
@@ -82,8 +83,8 @@ TEST(PictureLoader, JpegContentGoesToLibjpegWhateverTheName) {
   const Bytes jpeg = encodeJpeg({.width = 80, .height = 40});
   for (const char* name : {"photo.jpg", "skin.bmp", "skin.skn", "noextension"}) {
     SCOPED_TRACE(name);
-    const Result<Picture> picture = loadPicture(dir.write(name, asString(jpeg)), {.atLeast = PixelSize{1, 1}});
-    ASSERT_TRUE(picture.ok()) << picture.error().message;
+    const Outcome<Picture> picture = loadPicture(dir.write(name, asString(jpeg)), {.atLeast = PixelSize{1, 1}});
+    ASSERT_TRUE(picture.ok()) << picture.failure().reason();
     EXPECT_EQ(picture.value().width(), 10);
     EXPECT_EQ(picture.value().height(), 5);
   }
@@ -103,7 +104,7 @@ TEST(PictureLoader, BadFilesAreErrorsOfTheRightKind) {
   std::filesystem::create_directory(dir.file("folder.bmp"));
   ASSERT_EQ(::mkfifo(dir.file("pipe.bmp").c_str(), 0600), 0);
 
-  using Kind = LoadError::Kind;
+  using Kind = LoadFailure;
   struct Case {
     const char* name;
     std::string path;
@@ -134,19 +135,19 @@ TEST(PictureLoader, BadFilesAreErrorsOfTheRightKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Result<Picture> picture = loadPicture(c.path);
+    const Outcome<Picture> picture = loadPicture(c.path);
     ASSERT_FALSE(picture.ok());
-    EXPECT_EQ(picture.error().kind, c.kind) << picture.error().message;
-    EXPECT_FALSE(picture.error().message.empty());
+    EXPECT_EQ(picture.failure().kind<LoadFailure>(), c.kind) << picture.failure().reason();
+    EXPECT_FALSE(picture.failure().reason().empty());
   }
 }
 
 TEST(PictureLoader, PixelBudgetAppliesToQtFormatsToo) {
   const Bytes bmp = encodeWithQt(sampleImage(40, 30), "BMP");
   EXPECT_TRUE(decodePicture(bmp, {.atLeast = std::nullopt, .maxPixels = 1200}).ok());
-  const Result<Picture> refused = decodePicture(bmp, {.atLeast = std::nullopt, .maxPixels = 1199});
+  const Outcome<Picture> refused = decodePicture(bmp, {.atLeast = std::nullopt, .maxPixels = 1199});
   ASSERT_FALSE(refused.ok());
-  EXPECT_EQ(refused.error().kind, LoadError::Kind::TooLarge);
+  EXPECT_EQ(refused.failure().kind<LoadFailure>(), LoadFailure::TooLarge);
 }
 
 TEST(PictureLoader, BitmapCompletenessFollowsTheHeaderBottomUpOrTopDown) {
@@ -161,8 +162,8 @@ TEST(PictureLoader, BitmapCompletenessFollowsTheHeaderBottomUpOrTopDown) {
   const std::int32_t negative = -30;
   std::memcpy(&topDown[22], &negative, 4);
   EXPECT_FALSE(bmpPixelDataIsCut(topDown));
-  const Result<Picture> picture = decodePicture(topDown);
-  ASSERT_TRUE(picture.ok()) << picture.error().message;
+  const Outcome<Picture> picture = decodePicture(topDown);
+  ASSERT_TRUE(picture.ok()) << picture.failure().reason();
   expectSamePixels(picture.value(), image.mirrored(false, true));
 }
 

@@ -6,6 +6,7 @@
 #include "imaging/SkinRegion.h"
 #include "testsupport/TempDir.h"
 
+using langyu::Outcome;
 using namespace langyu::imaging;
 using namespace langyu::imaging::testing;
 using langyu::testing::TempDir;
@@ -123,13 +124,13 @@ TEST(SkinRegion, FromAPathLoadsThePictureOrSaysWhyNot) {
   image.setPixel(3, 4, qRgb(200, 0, 0));
   const std::string path = dir.write("face.skn", asString(encodeWithQt(image, "BMP")));
 
-  const Result<SkinRegion> region = BuildSkinRegion(path);
-  ASSERT_TRUE(region.ok()) << region.error().message;
+  const Outcome<SkinRegion> region = BuildSkinRegion(path);
+  ASSERT_TRUE(region.ok()) << region.failure().reason();
   EXPECT_EQ(region.value().rects, std::vector<QRect>{QRect(3, 4, 1, 1)});
 
-  const Result<SkinRegion> missing = BuildSkinRegion(dir.file("gone.skn"));
+  const Outcome<SkinRegion> missing = BuildSkinRegion(dir.file("gone.skn"));
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().kind, LoadError::Kind::NotFound);
+  EXPECT_EQ(missing.failure().kind<LoadFailure>(), LoadFailure::NotFound);
 }
 
 }  // namespace

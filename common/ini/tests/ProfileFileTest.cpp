@@ -23,7 +23,7 @@ TEST(ProfileFile, StoresCodePage936OnDiskAndUtf8InMemory) {
   TempDir dir;
   std::filesystem::create_directory(dir.path() / "朗屿时钟");
   const std::string path = dir.file("朗屿时钟/save.ini");
-  ASSERT_FALSE(writeProfileString(path, "Settings", "soundFile", "D:\\铃声\\整点.wav"));
+  ASSERT_TRUE(writeProfileString(path, "Settings", "soundFile", "D:\\铃声\\整点.wav"));
   EXPECT_EQ(TempDir::read(path), "[Settings]\r\nsoundFile=D:\\\xC1\xE5\xC9\xF9\\\xD5\xFB\xB5\xE3.wav\r\n");
   EXPECT_EQ(readProfileString(path, "settings", "SOUNDFILE"), "D:\\铃声\\整点.wav");
 }
@@ -40,9 +40,9 @@ TEST(ProfileFile, CapacityCutsAtACharacterBoundary) {
   TempDir dir;
   const std::string path = dir.file("save.ini");
   const std::string name25 = "abcdefghijklmnopqrstu.bmp";  // 25 bytes
-  ASSERT_FALSE(writeProfileString(path, "Skin1", "SkinName", name25));
-  ASSERT_FALSE(writeProfileString(path, "Skin2", "SkinName", "皮肤皮肤皮肤皮肤皮肤.bmp"));  // 24 bytes on disk
-  ASSERT_FALSE(writeProfileString(path, "Settings", "soundFile", "/" + std::string(250, 'x')));
+  ASSERT_TRUE(writeProfileString(path, "Skin1", "SkinName", name25));
+  ASSERT_TRUE(writeProfileString(path, "Skin2", "SkinName", "皮肤皮肤皮肤皮肤皮肤.bmp"));  // 24 bytes on disk
+  ASSERT_TRUE(writeProfileString(path, "Settings", "soundFile", "/" + std::string(250, 'x')));
   struct Case {
     const char* section;
     const char* key;
@@ -74,7 +74,7 @@ TEST(ProfileFile, IntegerReadUsesTheFallbackOnlyForMissingOrEmptyValues) {
 TEST(ProfileFile, SectionWrittenInOtherCaseIsTheSameSection) {
   TempDir dir;
   const std::string path = dir.write("save.ini", "[Mp3]\r\nauto=0\r\n");
-  ASSERT_FALSE(writeProfileString(path, "mp3", "auto", "1"));
+  ASSERT_TRUE(writeProfileString(path, "mp3", "auto", "1"));
   EXPECT_EQ(readProfileString(path, "Mp3", "auto"), "1");
   EXPECT_EQ(TempDir::read(path), "[Mp3]\r\nauto=1\r\n");
 }
@@ -83,28 +83,28 @@ TEST(ProfileFile, ReadOnlyFileOrFolderRefusesEveryWrite) {
   TempDir dir;
   const std::string path = dir.write("save.ini", "[Settings]\r\ntray=0\r\n");
   ::chmod(path.c_str(), 0444);
-  EXPECT_TRUE(writeProfileString(path, "Settings", "tray", "1"));
-  EXPECT_TRUE(writeProfileString(path, "Settings", "tray", "0"));  // same value: still refused
-  EXPECT_TRUE(deleteProfileKey(path, "Settings", "tray"));
+  EXPECT_FALSE(writeProfileString(path, "Settings", "tray", "1"));
+  EXPECT_FALSE(writeProfileString(path, "Settings", "tray", "0"));  // same value: still refused
+  EXPECT_FALSE(deleteProfileKey(path, "Settings", "tray"));
   EXPECT_EQ(TempDir::read(path), "[Settings]\r\ntray=0\r\n");
 
   std::filesystem::create_directory(dir.path() / "ro");
   ::chmod(dir.file("ro").c_str(), 0555);
-  EXPECT_TRUE(writeProfileString(dir.file("ro/save.ini"), "Settings", "tray", "1"));
+  EXPECT_FALSE(writeProfileString(dir.file("ro/save.ini"), "Settings", "tray", "1"));
   EXPECT_FALSE(std::filesystem::exists(dir.file("ro/save.ini")));
 }
 
 TEST(ProfileFile, UnreadableExistingPathIsNeverOverwritten) {
   TempDir dir;
   std::filesystem::create_directory(dir.path() / "save.ini");
-  EXPECT_TRUE(writeProfileString(dir.file("save.ini"), "s", "k", "v"));
+  EXPECT_FALSE(writeProfileString(dir.file("save.ini"), "s", "k", "v"));
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "save.ini"));
 }
 
 TEST(ProfileFile, LineBreakInAValueIsRefusedInsteadOfAddingKeys) {
   TempDir dir;
   const std::string path = dir.write("save.ini", "[Settings]\r\nsoundFile=a.wav\r\n");
-  EXPECT_TRUE(writeProfileString(path, "Settings", "soundFile", "x.wav\r\n[Skin1]\r\npeak=0"));
+  EXPECT_FALSE(writeProfileString(path, "Settings", "soundFile", "x.wav\r\n[Skin1]\r\npeak=0"));
   EXPECT_EQ(readProfileString(path, "Settings", "soundFile"), "a.wav");
   EXPECT_EQ(readProfileString(path, "Skin1", "peak"), std::nullopt);
 }
@@ -121,9 +121,9 @@ TEST(ProfileFile, BatchWritesTheSameBytesAsOneWriteAfterAnother) {
     const std::string one = existing ? dir.write("one.ini", start) : dir.file("one.ini");
     const std::string batch = existing ? dir.write("batch.ini", start) : dir.file("batch.ini");
     bool anyRefused = false;
-    for (const ProfileEntry& e : entries) anyRefused |= bool(writeProfileString(one, e.section, e.key, e.value));
+    for (const ProfileEntry& e : entries) anyRefused |= !writeProfileString(one, e.section, e.key, e.value).ok();
     EXPECT_TRUE(anyRefused);
-    EXPECT_TRUE(writeProfileStrings(batch, entries));  // the refused entry is reported
+    EXPECT_FALSE(writeProfileStrings(batch, entries).ok());  // the refused entry is reported
     EXPECT_EQ(TempDir::read(batch), TempDir::read(one));
     EXPECT_EQ(readProfileString(batch, "time", "time0"), "6:30");
   }
@@ -134,16 +134,16 @@ TEST(ProfileFile, BatchOnAReadOnlyFileChangesNothing) {
   const std::string path = dir.write("syllabus.ini", "[time]\r\ntime0=7:00\r\n");
   ::chmod(path.c_str(), 0444);
   const ProfileEntry entries[] = {{"time", "time0", "7:00"}, {"time", "time1", "8:00"}};
-  EXPECT_TRUE(writeProfileStrings(path, entries));
+  EXPECT_FALSE(writeProfileStrings(path, entries).ok());
   EXPECT_EQ(TempDir::read(path), "[time]\r\ntime0=7:00\r\n");
 }
 
 TEST(ProfileFile, DeleteKeyRemovesItAndIgnoresMissingOnes) {
   TempDir dir;
   const std::string path = dir.write("scr.ini", "[song]\r\nsong0=a\r\nsong1=b\r\n");
-  EXPECT_FALSE(deleteProfileKey(path, "SONG", "song0"));
-  EXPECT_FALSE(deleteProfileKey(path, "song", "song7"));
-  EXPECT_FALSE(deleteProfileKey(dir.file("missing.ini"), "song", "song0"));
+  EXPECT_TRUE(deleteProfileKey(path, "SONG", "song0"));
+  EXPECT_TRUE(deleteProfileKey(path, "song", "song7"));
+  EXPECT_TRUE(deleteProfileKey(dir.file("missing.ini"), "song", "song0"));
   EXPECT_EQ(TempDir::read(path), "[song]\r\nsong1=b\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir.file("missing.ini")));
 }
@@ -154,7 +154,7 @@ TEST(ProfileFile, WriterKilledMidWriteLeavesAWholeFile) {
   const std::string path = dir.file("save.ini");
   constexpr int kKeys = 300;
   for (int i = 0; i < kKeys; ++i) {
-    ASSERT_FALSE(writeProfileString(path, "Settings", "key" + std::to_string(i), std::string(40, 'a')));
+    ASSERT_TRUE(writeProfileString(path, "Settings", "key" + std::to_string(i), std::string(40, 'a')));
   }
   const std::string shortValue(10, 's');
   const std::string longValue(4000, 'L');

@@ -36,8 +36,8 @@ TEST(SessionAutostart, EnableWritesTheRunValueAndAnEntryThatStartsTheProgram) {
   Fixture f;
   const AutostartOutcome outcome =
       f.service.enable(kClockRun, "/opt/朗屿 时钟\\Clock.exe", {"langyu-clock", "朗屿时钟", "/opt/朗屿 时钟/Clock"});
-  EXPECT_TRUE(outcome.registryDone) << outcome.registryError;
-  EXPECT_TRUE(outcome.entryDone) << outcome.entryError;
+  EXPECT_TRUE(outcome.registryValue) << outcome.registryValue.failure().reason();
+  EXPECT_TRUE(outcome.entry) << outcome.entry.failure().reason();
   EXPECT_EQ(readRunValue(f.hives, kClockRun), "/opt/朗屿 时钟\\Clock.exe");
   EXPECT_EQ(TempDir::read(f.autostart + "/langyu-clock.desktop"),
             "[Desktop Entry]\n"
@@ -52,31 +52,31 @@ TEST(SessionAutostart, DisableEmptiesOrDeletesTheValueAndRemovesTheEntry) {
   Fixture f;
   for (const auto& [value, removal] : {std::pair{kClockRun, RunValueRemoval::WriteEmpty},
                                        std::pair{kTocsinRun, RunValueRemoval::Delete}}) {
-    ASSERT_TRUE(f.service.enable(value, "/opt/x/Tocsin", {"langyu-tocsin", "Tocsin", "/opt/x/Tocsin"}).entryDone);
+    ASSERT_TRUE(f.service.enable(value, "/opt/x/Tocsin", {"langyu-tocsin", "Tocsin", "/opt/x/Tocsin"}).entry);
     const AutostartOutcome outcome = f.service.disable(value, removal, "langyu-tocsin");
-    EXPECT_TRUE(outcome.registryDone && outcome.entryDone);
+    EXPECT_TRUE(outcome.registryValue && outcome.entry);
     EXPECT_FALSE(std::filesystem::exists(f.autostart + "/langyu-tocsin.desktop"));
     EXPECT_EQ(readRunValue(f.hives, value), removal == RunValueRemoval::WriteEmpty ? std::optional<std::string>("")
                                                                                    : std::nullopt);
   }
   // Both values live in one key, whatever the spelling of its path.
-  EXPECT_TRUE(f.service.disable(kTocsinRun, RunValueRemoval::Delete, "never-enabled").entryDone);
+  EXPECT_TRUE(f.service.disable(kTocsinRun, RunValueRemoval::Delete, "never-enabled").entry);
 }
 
 TEST(SessionAutostart, NoRightToWriteMachineWideStillWritesTheEntry) {
   Fixture f;
   ::chmod(f.dir.file("registry").c_str(), 0555);
   const AutostartOutcome outcome = f.service.enable(kTocsinRun, "/opt/x/Tocsin", {"langyu-tocsin", "Tocsin", "/opt/x/Tocsin"});
-  EXPECT_FALSE(outcome.registryDone);
-  EXPECT_FALSE(outcome.registryError.empty());
-  EXPECT_TRUE(outcome.entryDone);
+  ASSERT_FALSE(outcome.registryValue);
+  EXPECT_FALSE(outcome.registryValue.failure().reason().empty());
+  EXPECT_TRUE(outcome.entry);
   EXPECT_TRUE(std::filesystem::exists(f.autostart + "/langyu-tocsin.desktop"));
 }
 
 TEST(SessionAutostart, EntryNamesThatAreNoPlainFileNameAreRefused) {
   Fixture f;
   for (const char* name : {"", "../evil", ".hidden", "a/b", "with blank"}) {
-    EXPECT_FALSE(f.service.enable(kClockRun, "x", {name, "x", "/bin/true"}).entryDone) << name;
+    EXPECT_FALSE(f.service.enable(kClockRun, "x", {name, "x", "/bin/true"}).entry) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(f.autostart));
 }

@@ -66,17 +66,18 @@ TEST(InstanceGuard, RuntimeFolderIsPrivateAndAnOpenFolderIsRefused) {
   const std::string restore = saved ? saved : "";
   ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
 
-  const auto folder = runtimeFolder();
-  ASSERT_EQ(folder, dir.file("langyu"));
+  const Outcome<std::string> folder = runtimeFolder();
+  ASSERT_TRUE(folder) << folder.failure().reason();
+  ASSERT_EQ(folder.value(), dir.file("langyu"));
   struct stat st {};
-  ASSERT_EQ(::stat(folder->c_str(), &st), 0);
+  ASSERT_EQ(::stat(folder.value().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   EXPECT_TRUE(InstanceGuard::tryAcquire("Tocsin").held());
 
-  ::chmod(folder->c_str(), 0777);  // someone else could plant files here
-  std::string error;
-  EXPECT_FALSE(runtimeFolder(&error));
-  EXPECT_FALSE(error.empty());
+  ::chmod(folder.value().c_str(), 0777);  // someone else could plant files here
+  const Outcome<std::string> refused = runtimeFolder();
+  ASSERT_FALSE(refused);
+  EXPECT_FALSE(refused.failure().reason().empty());
   EXPECT_EQ(InstanceGuard::tryAcquire("Tocsin").status(), Status::Failed);
 
   if (saved) ::setenv("XDG_RUNTIME_DIR", restore.c_str(), 1); else ::unsetenv("XDG_RUNTIME_DIR");

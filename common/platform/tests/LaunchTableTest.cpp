@@ -7,11 +7,13 @@
 #include "files/FileAccess.h"
 #include "platform/LaunchTable.h"
 #include "platform/LaunchTableRunner.h"
+#include "testsupport/FailureReason.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::platform {
 namespace {
 
+using langyu::testing::failureReason;
 using langyu::testing::TempDir;
 using ::testing::_;
 using ::testing::Return;
@@ -170,17 +172,17 @@ TEST(LaunchTable, AddressesAreNamedSettingsThatShipEmpty) {
 
 class MockLauncher : public Launcher {
  public:
-  MOCK_METHOD(LaunchResult, start, (const Argv&, WindowState), (override));
-  MOCK_METHOD(LaunchResult, startWithFallbacks, (const std::vector<Argv>&, WindowState), (override));
-  MOCK_METHOD(LaunchResult, open, (const std::string&, OpenFailureReport), (override));
+  MOCK_METHOD(Outcome<void>, start, (const Argv&, WindowState), (override));
+  MOCK_METHOD(Outcome<void>, startWithFallbacks, (const std::vector<Argv>&, WindowState), (override));
+  MOCK_METHOD(Outcome<void>, open, (const std::string&, OpenFailureReport), (override));
 };
 
 class MockDesktop : public DesktopCommands {
  public:
-  MOCK_METHOD(LaunchResult, startScreenSaver, (), (override));
-  MOCK_METHOD(LaunchResult, lockSession, (), (override));
-  MOCK_METHOD(LaunchResult, openCdDoor, (), (override));
-  MOCK_METHOD(LaunchResult, closeCdDoor, (), (override));
+  MOCK_METHOD(Outcome<void>, startScreenSaver, (), (override));
+  MOCK_METHOD(Outcome<void>, lockSession, (), (override));
+  MOCK_METHOD(Outcome<void>, openCdDoor, (), (override));
+  MOCK_METHOD(Outcome<void>, closeCdDoor, (), (override));
 };
 
 TEST(LaunchTableRunner, CarriesOutTheFirstAlternativeThatCanBeCarriedOut) {
@@ -195,16 +197,16 @@ TEST(LaunchTableRunner, CarriesOutTheFirstAlternativeThatCanBeCarriedOut) {
   LaunchTableRunner runner(LaunchTable::builtIn(), folders, launcher, desktop);
   const std::string programFolder = program.path();
 
-  EXPECT_CALL(launcher, start(Argv{programFolder + "/Tocsin"}, WindowState::Normal)).WillOnce(Return(LaunchResult::ok()));
+  EXPECT_CALL(launcher, start(Argv{programFolder + "/Tocsin"}, WindowState::Normal)).WillOnce(Return(Outcome<void>{}));
   EXPECT_TRUE(runner.run(programFolder + "\\Tocsin.exe", WindowState::Normal));
 
-  EXPECT_CALL(launcher, start(Argv{"time-admin"}, WindowState::Minimised)).WillOnce(Return(LaunchResult::ok()));
+  EXPECT_CALL(launcher, start(Argv{"time-admin"}, WindowState::Minimised)).WillOnce(Return(Outcome<void>{}));
   EXPECT_TRUE(runner.run("rundll32.exe shell32.dll,Control_RunDLL timedate.cpl,,0", WindowState::Minimised));
 
-  EXPECT_CALL(desktop, lockSession()).WillOnce(Return(LaunchResult::ok()));
+  EXPECT_CALL(desktop, lockSession()).WillOnce(Return(Outcome<void>{}));
   EXPECT_TRUE(runner.run("rundll32.exe user32.dll, LockWorkStation", WindowState::Minimised));
 
-  EXPECT_CALL(launcher, open(programFolder + "/data/girl.wav", _)).WillOnce(Return(LaunchResult::failure("x")));
+  EXPECT_CALL(launcher, open(programFolder + "/data/girl.wav", _)).WillOnce(Return(Failure("x")));
   EXPECT_FALSE(runner.run(programFolder + "\\data\\girl.wav", WindowState::Maximised));
 
   // A later failure of the opener reaches the caller's report.
@@ -212,7 +214,7 @@ TEST(LaunchTableRunner, CarriesOutTheFirstAlternativeThatCanBeCarriedOut) {
   EXPECT_CALL(launcher, open(programFolder + "/data/boy.wav", _))
       .WillOnce([](const std::string&, OpenFailureReport report) {
         report("无法打开：boy.wav");
-        return LaunchResult::ok();
+        return Outcome<void>{};
       });
   EXPECT_TRUE(runner.run(programFolder + "\\data\\boy.wav", WindowState::Maximised,
                          [&](const std::string& why) { reported = why; }));
@@ -220,11 +222,12 @@ TEST(LaunchTableRunner, CarriesOutTheFirstAlternativeThatCanBeCarriedOut) {
 
   // Nothing installed: the first program is tried, so its absence is what the user reads.
   EXPECT_CALL(launcher, start(Argv{"gnome-control-center", "background"}, WindowState::Minimised))
-      .WillOnce(Return(LaunchResult::failure("找不到程序：gnome-control-center")));
-  EXPECT_EQ(runner.run("rundll32.exe shell32.dll,Control_RunDLL desk.cpl,,0", WindowState::Minimised).error,
+      .WillOnce(Return(Failure("找不到程序：gnome-control-center")));
+  EXPECT_EQ(failureReason(runner.run("rundll32.exe shell32.dll,Control_RunDLL desk.cpl,,0", WindowState::Minimised)),
             "找不到程序：gnome-control-center");
 
-  EXPECT_EQ(runner.run("notepad.exe", WindowState::Normal).error, "启动表 launch.ini 中没有这条命令：notepad.exe");
+  EXPECT_EQ(failureReason(runner.run("notepad.exe", WindowState::Normal)),
+            "启动表 launch.ini 中没有这条命令：notepad.exe");
 }
 
 }  // namespace

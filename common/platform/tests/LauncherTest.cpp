@@ -8,19 +8,21 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
-#include <sstream>
 #include <regex>
+#include <sstream>
 
 #include "ChildProcess.h"
 #include "ScriptFolder.h"
 #include "platform/DesktopCommands.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Launcher.h"
+#include "testsupport/FailureReason.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::platform {
 namespace {
 
+using langyu::testing::failureReason;
 using langyu::testing::TempDir;
 using testing::PathOverride;
 using testing::waitUntil;
@@ -52,8 +54,8 @@ TEST(ProcessLauncher, StartsAProgramWithItsArgumentsUntouchedAndLogsIt) {
   ProcessLauncher launcher(dir.file("launch.log"));
 
   const Argv argv = {program, out, "two words", "say \"hi\"", "$HOME", "; rm -rf /", "*", ""};
-  const LaunchResult result = launcher.start(argv, WindowState::Minimised);
-  ASSERT_TRUE(result) << result.error;
+  const Outcome<void> result = launcher.start(argv, WindowState::Minimised);
+  ASSERT_TRUE(result) << failureReason(result);
   ASSERT_TRUE(waitUntil([&] { return fileExists(out); }, kDeadline));
   EXPECT_EQ(TempDir::read(out), "state=minimised\n[" + out + "]\n[two words]\n[say \"hi\"]\n[$HOME]\n[; rm -rf /]\n[*]\n[]\n");
   EXPECT_EQ(logEntries(dir.file("launch.log")),
@@ -97,9 +99,9 @@ TEST(ProcessLauncher, AProgramThatCannotRunIsReportedClearly) {
   };
   ProcessLauncher launcher;
   for (const auto& [program, message] : cases) {
-    const LaunchResult result = launcher.start({program}, WindowState::Normal);
-    EXPECT_FALSE(result.started) << program;
-    EXPECT_EQ(result.error, message);
+    const Outcome<void> result = launcher.start({program}, WindowState::Normal);
+    EXPECT_FALSE(result) << program;
+    EXPECT_EQ(failureReason(result), message);
   }
   EXPECT_FALSE(launcher.start({}, WindowState::Normal));
 }
@@ -129,8 +131,9 @@ TEST(ProcessLauncher, OpenReportsAMissingFileAndAMissingOpener) {
   TempDir dir;
   PathOverride path(dir.path());  // no xdg-open here
   ProcessLauncher launcher;
-  EXPECT_EQ(launcher.open(dir.file("data/boy.wav")).error, "找不到文件：" + dir.file("data/boy.wav"));
-  EXPECT_EQ(launcher.open("http://example.invalid/").error, "找不到程序 xdg-open，无法打开：http://example.invalid/");
+  EXPECT_EQ(failureReason(launcher.open(dir.file("data/boy.wav"))), "找不到文件：" + dir.file("data/boy.wav"));
+  EXPECT_EQ(failureReason(launcher.open("http://example.invalid/")),
+            "找不到程序 xdg-open，无法打开：http://example.invalid/");
 }
 
 // xdg-open starts, and then finds nothing to open the target with: the
@@ -180,9 +183,9 @@ TEST(ProcessLauncher, RelativePathThatLooksLikeAnOptionStaysAPath) {
   const auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
   ProcessLauncher launcher;
-  const LaunchResult result = launcher.open("-help");
+  const Outcome<void> result = launcher.open("-help");
   std::filesystem::current_path(cwd);
-  ASSERT_TRUE(result) << result.error;
+  ASSERT_TRUE(result) << failureReason(result);
   ASSERT_TRUE(waitUntil([&] { return fileExists(out); }, kDeadline));
   EXPECT_EQ(TempDir::read(out), "./-help\n");
 }
@@ -190,7 +193,10 @@ TEST(ProcessLauncher, RelativePathThatLooksLikeAnOptionStaysAPath) {
 TEST(ProcessLauncher, FallbackRunsWhenTheFirstProgramFails) {
   TempDir dir;
   writeScript(dir, "first", "echo first > \"" + dir.file("first.txt") + "\"; exit 3");
-  writeScript(dir, "second", "echo \"$@\" > \"" + dir.file("second.txt") + "\"");
+  // Written aside and renamed, so the file appears only with its whole text.
+  writeScript(dir, "second",
+              "echo \"$@\" > \"" + dir.file("second.tmp") + "\"; /bin/mv \"" + dir.file("second.tmp") + "\" \"" +
+                  dir.file("second.txt") + "\"");
   PathOverride path(dir.path());
   ProcessLauncher launcher(dir.file("launch.log"));
 
@@ -200,8 +206,8 @@ TEST(ProcessLauncher, FallbackRunsWhenTheFirstProgramFails) {
   EXPECT_EQ(TempDir::read(dir.file("second.txt")), "y z\n");
   EXPECT_EQ(logEntries(dir.file("launch.log")), (std::vector<std::string>{"launch normal first x", "launch normal second y z"}));
 
-  const LaunchResult none = launcher.startWithFallbacks({{"missing-a"}, {"missing-b"}}, WindowState::Normal);
-  EXPECT_EQ(none.error, "找不到程序：missing-a");
+  const Outcome<void> none = launcher.startWithFallbacks({{"missing-a"}, {"missing-b"}}, WindowState::Normal);
+  EXPECT_EQ(failureReason(none), "找不到程序：missing-a");
 }
 
 // Screen saver, lock (with its fallback) and the CD door, with stand-in tools.
@@ -216,7 +222,7 @@ TEST(LinuxDesktopCommands, EachCommandStartsItsDesktopTool) {
   ProcessLauncher launcher;
   LinuxDesktopCommands desktop(launcher);
 
-  const std::pair<std::function<LaunchResult()>, std::vector<std::string>> cases[] = {
+  const std::pair<std::function<Outcome<void>()>, std::vector<std::string>> cases[] = {
       {[&] { return desktop.startScreenSaver(); }, {"xdg-screensaver activate"}},
       {[&] { return desktop.lockSession(); }, {"loginctl lock-session", "xdg-screensaver lock"}},
       {[&] { return desktop.openCdDoor(); }, {"eject "}},
@@ -236,8 +242,8 @@ TEST(LinuxDesktopCommands, MissingToolIsReported) {
   PathOverride path(dir.path());
   ProcessLauncher launcher;
   LinuxDesktopCommands desktop(launcher);
-  EXPECT_EQ(desktop.openCdDoor().error, "找不到程序：eject");
-  EXPECT_EQ(desktop.lockSession().error, "找不到程序：loginctl");
+  EXPECT_EQ(failureReason(desktop.openCdDoor()), "找不到程序：eject");
+  EXPECT_EQ(failureReason(desktop.lockSession()), "找不到程序：loginctl");
 }
 
 }  // namespace

@@ -31,21 +31,20 @@ double crossingsPerSecond(const SpeechPcm& pcm) {
 }
 
 TEST(SpeechSynthesizer, BothVoicesSpeakTheTimeAndDiffer) {
-  std::string error;
-  const auto male = synthesizeSpeech("现在时间十点整", VoiceStyle::Male, &error);
-  ASSERT_TRUE(male) << error;
-  const auto female = synthesizeSpeech("现在时间十点整", VoiceStyle::Female, &error);
-  ASSERT_TRUE(female) << error;
+  const Outcome<SpeechPcm> male = synthesizeSpeech("现在时间十点整", VoiceStyle::Male);
+  ASSERT_TRUE(male) << male.failure().reason();
+  const Outcome<SpeechPcm> female = synthesizeSpeech("现在时间十点整", VoiceStyle::Female);
+  ASSERT_TRUE(female) << female.failure().reason();
 
-  for (const SpeechPcm* pcm : {&*male, &*female}) {
+  for (const SpeechPcm* pcm : {&male.value(), &female.value()}) {
     EXPECT_GT(pcm->sampleRate, 8000);
     const double seconds = static_cast<double>(pcm->samples.size()) / pcm->sampleRate;
     EXPECT_GT(seconds, 0.8);  // seven syllables
     EXPECT_LT(seconds, 10.0);
     EXPECT_GT(rms(pcm->samples), 500.0);  // clearly not silence
   }
-  EXPECT_NE(male->samples, female->samples);
-  EXPECT_GT(crossingsPerSecond(*female), crossingsPerSecond(*male));
+  EXPECT_NE(male.value().samples, female.value().samples);
+  EXPECT_GT(crossingsPerSecond(female.value()), crossingsPerSecond(male.value()));
 }
 
 TEST(TalkingVoice, SpeaksThroughThePlayerAndLogsWhatItSays) {

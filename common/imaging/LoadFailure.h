@@ -1,0 +1,17 @@
+#pragma once
+// What went wrong when a picture could not be loaded: the kind a loader's
+// Failure carries (see outcome/Outcome.h), beside its reason text. Loaders
+// return Outcome<T>; they never throw and never end the program on bad input.
+
+#include "outcome/Outcome.h"
+
+namespace langyu::imaging {
+
+enum class LoadFailure {
+  NotFound,     // no such file, or not a regular readable file
+  Unsupported,  // empty, or not a picture format we read
+  Corrupt,      // a known format whose data is damaged or cut short
+  TooLarge,     // beyond the size or memory limits; refused before allocating
+};
+
+}  // namespace langyu::imaging
