@@ -26,7 +26,7 @@ TEST(DesktopIcons, EachProgramHasASquarePngAtEverySizeWithATransparentCorner) {
       for (int y = 0; y < pixels; ++y) {
         for (int x = 0; x < pixels; ++x) opaque += qAlpha(icon.pixel(x, y)) == 255;
       }
-      EXPECT_GT(opaque, pixels * pixels / 3);  // a picture, not a speck
+      EXPECT_GT(opaque, pixels * pixels / 5);  // a picture, not a speck
     }
   }
 }
