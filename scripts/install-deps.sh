@@ -24,6 +24,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick trayer xcompmgr openbox pulseaudio pulseaudio-utils sox libsox-fmt-mp3
   dbus-daemon
+  # the Debian package: dependencies from the linked libraries, checks of the package and its entries
+  dpkg-dev fakeroot lintian desktop-file-utils libxml2-utils
 )
 
 missing=()

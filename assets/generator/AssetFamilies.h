@@ -9,6 +9,7 @@
 #include "clock/ClockData.h"
 #include "clock/HostArtwork.h"
 #include "clock/UtilityArtwork.h"
+#include "desktop/DesktopIcons.h"
 #include "off/OffData.h"
 #include "frostfall/FrostfallData.h"
 #include "lumora/LumoraData.h"
@@ -37,6 +38,7 @@ inline constexpr std::array kAssetFamilies{
     AssetFamily{"lumora settings pictures", &lumora::writeSettingsArtwork},
     AssetFamily{"lumora sample pictures", &lumora::writeSamplePictures},
     AssetFamily{"lumora sample song", &lumora::writeSampleSong},
+    AssetFamily{"desktop menu icons", &desktop::writeDesktopIcons},
 };
 
 }  // namespace langyu::assets

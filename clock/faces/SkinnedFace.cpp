@@ -12,6 +12,7 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
 #include "platform/TaskbarHint.h"
+#include "platform/Paths.h"
 
 using langyu::clock::pixelsFromTwipsText;
 using langyu::clock::storedNumber;
@@ -33,7 +34,7 @@ saveini::FaceKeys SkinnedFace::keys() const { return saveini::face(faceNumber_);
 QString SkinnedFace::skinFolder() const { return programFolder_ + QStringLiteral("/Skins/Skin%1").arg(faceNumber_); }
 
 bool SkinnedFace::load() {
-  settings_.SpecifyIni(saveini::pathIn(programFolder_));
+  settings_.SpecifyIni(saveini::pathIn(langyu::platform::dataFolder(programFolder_)));
   if (!loadSkin()) return false;
   applyOpacityFromFile();
   loadAfterOpacity();

@@ -36,6 +36,7 @@
 #include "UtilityWindows.h"
 #include "platform/TaskbarHint.h"
 #include "platform/TimeSource.h"
+#include "platform/Paths.h"
 
 using namespace langyu::clock;
 
@@ -160,7 +161,7 @@ void Form1::write(const saveini::Key& key, const QString& value) { saveini::writ
 
 void Form1::load() {
   const QString& folder = services_.programFolder;
-  ini_.SpecifyIni(saveini::pathIn(folder));
+  ini_.SpecifyIni(saveini::pathIn(platform::dataFolder(folder)));
   const PanelState stored = loadPanelState(ini_);
   timer1_->start();
 

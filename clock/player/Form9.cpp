@@ -13,6 +13,7 @@
 #include "WeatherPage.h"
 #include "files/FileAccess.h"
 #include "platform/LaunchTable.h"
+#include "platform/Paths.h"
 
 using langyu::clock::placeInTwips;
 namespace weather = langyu::clock::weather;
@@ -98,8 +99,8 @@ void Form9::W1DownloadComplete(const QString& page) {
   if (html.isEmpty()) return;
   // A failed write (no data folder) is not reported; the fragment is shown all the same.
   const std::string stored = weather::storedPage(html);
-  (void)langyu::files::replaceFileAtomically((programFolder_ + QStringLiteral("/data/weather.htm")).toStdString(),
-                                             stored);
+  const QString storedPath = langyu::platform::dataFolder(programFolder_) + QStringLiteral("/data/weather.htm");
+  (void)langyu::files::replaceFileAtomically(storedPath.toStdString(), stored);
   W2_->showPage(weather::kStyleBlock + html);
   Label1_->setText(QStringLiteral("下载完成"));
 }

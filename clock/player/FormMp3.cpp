@@ -14,6 +14,7 @@
 #include "StoredValue.h"
 #include "TransportBar.h"
 #include "TwipsLayout.h"
+#include "platform/Paths.h"
 
 using langyu::clock::placeInTwips;
 using langyu::clock::sizeInTwips;
@@ -93,7 +94,7 @@ void FormMp3::writeSetting(const saveini::Key& key, const QString& value) {
 }
 
 void FormMp3::load() {
-  ini_.SpecifyIni(programFolder_ + QStringLiteral("/save.ini"));
+  ini_.SpecifyIni(langyu::clock::saveini::pathIn(langyu::platform::dataFolder(programFolder_)));
   // A missing or odd value counts as "off".
   const bool autoPlay = langyu::clock::storedNumber(setting(saveini::kMp3Auto)) == 1;
   if (!autoPlay) {

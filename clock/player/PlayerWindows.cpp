@@ -10,6 +10,7 @@
 #include "StoredValue.h"
 #include "platform/Centring.h"
 #include "platform/MediaTransport.h"
+#include "platform/Paths.h"
 
 namespace langyu::clock {
 namespace {
@@ -74,7 +75,7 @@ void PlayerWindows::openWeather() {
 
 void PlayerWindows::autoPlayAtStart() {
   CIniFile ini;
-  ini.SpecifyIni(programFolder_ + QStringLiteral("/save.ini"));
+  ini.SpecifyIni(saveini::pathIn(platform::dataFolder(programFolder_)));
   if (storedNumber(ini.ReadString(saveini::kMp3Auto.sectionText(), saveini::kMp3Auto.nameText(), saveini::kMp3Auto.capacity)) == 1) {
     loadSongPlayer();
   }

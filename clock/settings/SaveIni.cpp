@@ -70,7 +70,7 @@ std::vector<Entry> makeDelivered() {
 
 }  // namespace
 
-QString pathIn(const QString& programFolder) { return programFolder + QStringLiteral("/save.ini"); }
+QString pathIn(const QString& folder) { return folder + QStringLiteral("/save.ini"); }
 
 const std::vector<Entry>& deliveredSaveIni() {
   static const std::vector<Entry> entries = makeDelivered();

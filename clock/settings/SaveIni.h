@@ -85,8 +85,8 @@ inline constexpr std::array<quint32, 3> kHandColoursBeforeLoad = {0x00FF80FF, 0x
 inline constexpr std::array<std::string_view, 3> kDeliveredSkinNames = {"经典白瓷.bmp", "小猫咪.bmp", "蓝色海岛.bmp"};
 inline constexpr std::string_view kDeliveredDigitStrip = "液晶绿.bmp";
 
-// The file in a program folder.
-QString pathIn(const QString& programFolder);
+// save.ini in `folder`: the caller passes the data folder (platform::dataFolder).
+QString pathIn(const QString& folder);
 
 struct Entry {
   Key key;

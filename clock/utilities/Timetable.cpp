@@ -1,6 +1,7 @@
 #include "Timetable.h"
 
 #include "CIniFile.h"
+#include "platform/Paths.h"
 
 namespace langyu::clock {
 
@@ -9,7 +10,9 @@ TimetableKey timetableKey(int row, int column) {
   return {QStringLiteral("week%1").arg(column), QStringLiteral("curricula%1").arg(row)};
 }
 
-QString syllabusPath(const QString& programFolder) { return programFolder + QStringLiteral("/syllabus.ini"); }
+QString syllabusPath(const QString& programFolder) {
+  return platform::dataFolder(programFolder) + QStringLiteral("/syllabus.ini");
+}
 
 TimetableCells readTimetable(CIniFile& file) {
   TimetableCells cells;

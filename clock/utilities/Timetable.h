@@ -1,5 +1,5 @@
 #pragma once
-// The course timetable's file, syllabus.ini beside Clock: 11 rows (morning
+// The course timetable's file, syllabus.ini in Clock's data folder: 11 rows (morning
 // reading, periods 1 to 8, two evening-study rows) by 8 columns (the time,
 // Monday to Sunday). Column 0 lives in section "time" under keys time0 to
 // time10, column c in section "week<c>" under keys curricula0 to curricula10.
@@ -30,7 +30,7 @@ TimetableKey timetableKey(int row, int column);
 // cells[row][column]
 using TimetableCells = std::array<std::array<QString, kTimetableColumns>, kTimetableRows>;
 
-// syllabus.ini in the program folder.
+// syllabus.ini in the data folder of the program folder (platform::dataFolder).
 QString syllabusPath(const QString& programFolder);
 
 // Every cell from the file; a missing file, section or key gives an empty cell.

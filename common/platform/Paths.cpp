@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
+#include "files/FileAccess.h"
 #include "files/UserFolders.h"
 
 namespace langyu::platform {
@@ -37,7 +40,70 @@ Outcome<void> ensurePrivateFolder(const std::string& folder) {
   return {};
 }
 
+bool isBelowUsr(const std::string& folder) { return folder == "/usr" || folder.starts_with("/usr/"); }
+
+// Copies `from` to `to` unless `to` exists: the bytes go to a temporary file
+// beside `to`, which is then linked in under its name. link() refuses an
+// existing name, so a file the user has (or another program copied a moment
+// ago) is never replaced, and nobody ever sees half a file.
+void copyUnlessPresent(const std::string& from, const std::string& to) {
+  if (files::pathExists(to)) return;
+  const std::optional<std::string> bytes = files::readWholeFile(from);
+  if (!bytes) return;
+  std::error_code ignored;
+  const std::filesystem::path target(to);
+  std::filesystem::create_directories(target.parent_path(), ignored);
+  std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return;
+  // The copy belongs to the user, writable whatever the installed file's mode.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  bool written = ::fchmod(fd, 0666 & ~mask) == 0;
+  for (std::size_t done = 0; written && done < bytes->size();) {
+    const ssize_t n = ::write(fd, bytes->data() + done, bytes->size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
+  }
+  written = ::fsync(fd) == 0 && written;
+  written = ::close(fd) == 0 && written;
+  if (written) (void)::link(temp.c_str(), to.c_str());
+  ::unlink(temp.c_str());
+}
+
 }  // namespace
+
+bool programFolderIsWritable(const std::string& programFolder) {
+  if (isBelowUsr(programFolder)) return false;
+  struct stat st {};
+  if (::stat(programFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(programFolder.c_str(), W_OK) == 0;
+}
+
+std::string dataFolder(const std::string& programFolder, const std::string& perUserFolder) {
+  if (programFolderIsWritable(programFolder)) return programFolder;
+  const std::string folder = withoutTrailingSlash(perUserFolder);
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  for (const std::string_view file : kWrittenFiles) {
+    copyUnlessPresent(programFolder + "/" + std::string(file), folder + "/" + std::string(file));
+  }
+  return folder;
+}
+
+QString dataFolder(const QString& programFolder) {
+  static std::mutex mutex;
+  static std::map<QString, QString> decided;
+  const std::lock_guard lock(mutex);
+  auto found = decided.find(programFolder);
+  if (found == decided.end()) {
+    const std::string perUser = withoutTrailingSlash(files::userDataFolder()) + "/langyu/settings";
+    const std::string folder = dataFolder(withoutTrailingSlash(programFolder.toStdString()), perUser);
+    found = decided.emplace(programFolder, QString::fromStdString(folder)).first;
+  }
+  return found->second;
+}
 
 std::string programFolder() {
   std::error_code ec;

@@ -4,6 +4,7 @@
 
 #include "app/PictureList.h"
 #include "platform/AudioPlayer.h"
+#include "platform/Paths.h"
 
 namespace langyu::lumora {
 namespace {
@@ -62,7 +63,7 @@ void ShowForm::dropArea() { picShow_.reset(); }
 void ShowForm::FormActivate() {
   if (player_.isPlaying()) player_.stop();
   awaitedTicket_ = 0;
-  settings_.emplace(programFolder_ + QStringLiteral("/scr.ini"));
+  settings_.emplace(platform::dataFolder(programFolder_) + QStringLiteral("/scr.ini"));
   QString folder = programFolder_ + QStringLiteral("/pics");
   edit1_ = settings_->readString(kSys, QStringLiteral("dir"), QString());
   if (!edit1_.isEmpty()) folder = edit1_;

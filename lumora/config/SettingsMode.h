@@ -13,7 +13,8 @@ class QWidget;
 namespace langyu::lumora {
 
 // Shows the settings windows for the program folder `programFolder` (which
-// holds scr.ini, the default picture folder "pics" and the windows' pictures)
+// holds the default picture folder "pics" and the windows' pictures; scr.ini
+// lives in its data folder, platform::dataFolder)
 // and returns the exit code once Form2 has closed. `showPreview` runs the
 // preview show for 预览 (nothing happens without one).
 int runSettingsMode(const QString& programFolder, std::function<void(QWidget* owner)> showPreview = {});

@@ -22,6 +22,7 @@
 #include "config/UserOptions.h"
 #include "platform/Centring.h"
 #include "platform/TaskbarHint.h"
+#include "platform/Paths.h"
 
 namespace langyu::lumora {
 namespace {
@@ -38,7 +39,7 @@ TForm2::TForm2(QString programFolder, const SettingsServices& services, TForm3& 
                QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       programFolder_(std::move(programFolder)),
-      settingsPath_(QDir(programFolder_).filePath(QStringLiteral("scr.ini"))),
+      settingsPath_(QDir(platform::dataFolder(programFolder_)).filePath(QStringLiteral("scr.ini"))),
       services_(services),
       form3_(form3),
       form4_(form4),
