@@ -58,7 +58,7 @@ struct InstalledFolder {
 };
 
 bool written(const std::string& path, const std::string& text) {
-  return !files::replaceFileAtomically(path, text).has_value();
+  return files::replaceFileAtomically(path, text).ok();
 }
 
 mode_t modeOf(const std::string& path) {
