@@ -54,8 +54,10 @@ mkdir -p "$home"
 chown "$user:" "$home"
 group=$(id -gn "$user")
 
-# A private display on a free number, which the user's clients may use.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# A private display on a free number, which the user's clients may use. It
+# must not reset when its last client leaves: the next program would find it
+# gone for a moment.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
 display=$(head -1 "$work/display")
