@@ -11,7 +11,8 @@
 //
 // xscreensaver form: "-root" runs full screen, or inside the window that
 // $XSCREENSAVER_WINDOW names when it is set; "-window-id <id>" (decimal or
-// 0x hexadecimal) draws into that window. Arguments after these are ignored.
+// 0x hexadecimal) draws into that window. Arguments after these may carry
+// settings for the run (CommandLineSettings.h).
 
 #include <optional>
 #include <string>

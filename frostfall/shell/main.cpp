@@ -18,6 +18,7 @@
 #include "shell/CConfigDialog.h"
 #include "shell/CommandLine.h"
 #include "shell/SaverRun.h"
+#include "shell/CommandLineSettings.h"
 #include "shell/SettingsStore.h"
 
 namespace {
@@ -42,10 +43,11 @@ int runDialog(int argc, char** argv, unsigned long parentWindow) {
 }
 
 // The saver draws through X itself: no Qt windows, so the light start.
-int runSaver(int argc, char** argv, const SaverCommand& command) {
+int runSaver(int argc, char** argv, const SaverCommand& command, const std::vector<std::string>& arguments) {
   langyu::app::SuiteCoreApplication app(argc, argv, kApplicationName);
   FrostSettings settings;
   SettingsStore().load(settings);
+  applyCommandLineSettings(arguments, settings);
   SaverRun run(command, settings);
   switch (run.start()) {
     case SaverRun::Start::Running:
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
     case SaverMode::FullScreen:
     case SaverMode::Preview:
     case SaverMode::IntoWindow:
-      return runSaver(argc, argv, command);
+      return runSaver(argc, argv, command, arguments);
   }
   return -1;
 }

@@ -44,5 +44,12 @@ for config in "$source_dir"/packaging/xscreensaver/*.xml; do
              or self::xscreensaver-updater)]' "$config" 2>/dev/null || true)
   [ -z "$unknown" ] || fail "$config: elements the daemon does not know: $unknown"
   grep -q "libexec/xscreensaver/$hack=" "$source_dir/packaging/CMakeLists.txt" || fail "no hack installed as $hack"
+  # Every option passes "-<id> %", and Frostfall's ids are the names of its settings.
+  for id in $(xmllint --xpath '//number/@id' "$config" 2>/dev/null | sed 's/ id="\([^"]*\)"/\1 /g'); do
+    [ "$(xmllint --xpath "string(//number[@id='$id']/@arg)" "$config")" = "-$id %" ] || fail "$config: $id does not pass -$id %"
+    if [ "$hack" = frostfall ]; then
+      grep -qi "{\"$id\"," "$source_dir/frostfall/sim/FrostSettings.cpp" || fail "$config: Frostfall has no setting $id"
+    fi
+  done
 done
 echo "menu entries and saver descriptions are valid"
