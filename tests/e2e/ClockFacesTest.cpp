@@ -66,8 +66,8 @@ class ClockFaces : public ::testing::Test {
   std::optional<WindowInfo> waitForWindow(const std::string& title) {
     std::optional<WindowInfo> found;
     waitUntil([&] {
-      found = inspector_.findByTitle(title);
-      return found && found->mapped;
+      found = inspector_.findMapped(title);
+      return found.has_value();
     });
     return found;
   }

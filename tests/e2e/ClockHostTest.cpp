@@ -96,10 +96,7 @@ class ClockHost : public ::testing::Test {
   std::optional<WindowInfo> waitForWindow(const std::string& title, long pid = 0) {
     std::optional<WindowInfo> found;
     waitUntil([&] {
-      found.reset();
-      for (const WindowInfo& w : inspector_.windows()) {
-        if (w.title == title && w.mapped && (pid == 0 || w.pid == pid)) found = w;
-      }
+      found = inspector_.findMapped(title, pid);
       return found.has_value();
     });
     return found;

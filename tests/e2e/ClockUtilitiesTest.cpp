@@ -47,10 +47,9 @@ class ClockUtilities : public ::testing::Test {
   std::optional<WindowInfo> waitForWindow(const std::string& title) {
     std::optional<WindowInfo> found;
     waitUntil([&] {
-      found = inspector_.findByTitle(title);
-      return found && found->mapped;
+      found = inspector_.findMapped(title);
+      return found.has_value();
     });
-    if (found && !found->mapped) found.reset();
     return found;
   }
 

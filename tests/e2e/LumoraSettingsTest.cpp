@@ -61,12 +61,9 @@ TEST_P(LumoraSettings, SlashCOpensForm2WithItsBackgroundAndPreviewStartsTheShow)
 
   // 预览; pressed again should the first press come before the window takes input.
   std::optional<WindowInfo> preview;
-  // Qt keeps an unmapped 1 × 1 helper window with the same title: look for the mapped one.
+  // Qt keeps an unmapped 1 × 1 helper window with the same title: the mapped one counts.
   const auto previewShown = [&] {
-    preview.reset();
-    for (const WindowInfo& info : inspector_.windows()) {
-      if (info.title == "Lumora" && info.mapped) preview = info;
-    }
+    preview = inspector_.findMapped("Lumora");
     return preview.has_value();
   };
   for (int press = 0; press < 3 && !previewShown(); ++press) {

@@ -162,6 +162,14 @@ std::optional<WindowInfo> WindowInspector::findByTitle(const std::string& wanted
   return std::nullopt;
 }
 
+std::optional<WindowInfo> WindowInspector::findMapped(const std::string& title, long pid) const {
+  std::optional<WindowInfo> found;
+  for (auto& info : windows()) {
+    if (info.title == title && info.mapped && (pid == 0 || info.pid == pid)) found = info;
+  }
+  return found;
+}
+
 bool WindowInspector::isAbove(unsigned long upper, unsigned long lower) const {
   const auto stack = windows();
   const auto at = [&](unsigned long id) {

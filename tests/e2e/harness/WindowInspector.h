@@ -43,6 +43,9 @@ class WindowInspector {
   // Top-level windows with a title, from the bottom of the stack up.
   std::vector<WindowInfo> windows() const;
   std::optional<WindowInfo> findByTitle(const std::string& title) const;
+  // The topmost mapped window with that title (of process `pid` when not 0).
+  // Qt may keep unmapped helper windows under a program's title.
+  std::optional<WindowInfo> findMapped(const std::string& title, long pid = 0) const;
   std::vector<WindowInfo> findByPid(long pid) const;
   // True when window `upper` is stacked above window `lower`; false when either is missing.
   bool isAbove(unsigned long upper, unsigned long lower) const;
