@@ -169,7 +169,10 @@ void PicShow::animate(const Job& job, std::unique_lock<std::mutex>& lock) {
   auto due = std::chrono::steady_clock::now();
   for (int done = job.step;; done += job.step) {
     const int progress = std::min(done, 100);
-    const int percent = job.reverse ? 100 - progress : progress;
+    // Reversed, the frames run back towards the old picture, but the last
+    // one is the new picture: ending on the old one would keep every picture
+    // of a show off the screen.
+    const int percent = job.reverse && progress < 100 ? 100 - progress : progress;
     const std::vector<pixels::PixelRect>* changed = nullptr;
     {
       std::lock_guard screenLock(screenMutex_);

@@ -10,7 +10,8 @@
 // rectangles to the screen) without a lock.
 //
 // Progress runs step, 2 x step, ... up to 100 percent; reversed, it runs from
-// 100 - step down to 0, so the last frame shows the area as it was before.
+// 100 - step down towards 0, and the last frame then shows the new picture
+// whole, so that a reversed show still leaves each picture on screen.
 //
 // While idle, the animation thread makes the transition of the style set
 // last ahead of time (sorting the cells of a dissolve takes longer than a

@@ -161,7 +161,7 @@ TEST(PicShow, EachTransitionRunsItsOwnStyleFromWhatIsShown) {
   for (std::size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i], expected[i]) << "frame " << i;
 }
 
-TEST(PicShow, ReversedTransitionStartsNearlyNewAndEndsAsBefore) {
+TEST(PicShow, ReversedTransitionRunsBackFromNearlyNewAndEndsOnTheNewPicture) {
   Recorder recorder;
   PicShow show(kW, kH, recorder.onFrame(), recorder.onDone(), 0ms);
   show.setStep(30);
@@ -172,10 +172,24 @@ TEST(PicShow, ReversedTransitionStartsNearlyNewAndEndsAsBefore) {
   ASSERT_TRUE(recorder.waitDone(1));
   const std::vector<Raster> shown = recorder.shown();
   const Raster black(kW, kH, PicShow::kBackground);
-  ASSERT_EQ(shown.size(), 4u);  // 70, 40, 10, 0 percent
-  EXPECT_EQ(shown.front(), frameAt(black, *gradient(), 1, 70));
-  EXPECT_EQ(shown.back(), black);
-  EXPECT_EQ(show.snapshot(), black);
+  ASSERT_EQ(shown.size(), 4u);  // 70, 40, 10 percent, then the new picture
+  EXPECT_EQ(shown[0], frameAt(black, *gradient(), 1, 70));
+  EXPECT_EQ(shown[2], frameAt(black, *gradient(), 1, 10));
+  EXPECT_EQ(shown.back(), *gradient());
+  EXPECT_EQ(show.snapshot(), *gradient());
+  // The changed rectangles take the screen from each frame to the next,
+  // the jump to the whole picture included.
+  const std::vector<std::vector<PixelRect>> rects = recorder.rects();
+  for (std::size_t i = 1; i < shown.size(); ++i) {
+    Raster screen = shown[i - 1];
+    for (const PixelRect& rect : rects[i]) pixels::copyRect(shown[i].row(0), kW, screen.row(0), kW, rect);
+    EXPECT_EQ(screen, shown[i]) << "frame " << i;
+  }
+  // The next reversed transition starts from that picture, not from black.
+  ASSERT_TRUE(show.setPicture(gradient()));
+  ASSERT_TRUE(show.execute());
+  ASSERT_TRUE(recorder.waitDone(2));
+  EXPECT_EQ(show.snapshot(), *gradient());
 }
 
 TEST(PicShow, ExecuteAndClearAreIgnoredWhileATransitionRuns) {
