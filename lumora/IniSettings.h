@@ -3,10 +3,17 @@
 // default and writes that reach the file at once. A refused write throws
 // IniWriteError, which stops the handler that was writing; keys written
 // before it stay written.
+//
+// Overrides stand in for the file's values for one run (the show's
+// command-line options): a read finds them first, in the text form the file
+// would hold, so they are read exactly as a stored value; nothing writes them.
 
 #include <QString>
 
+#include <map>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 class IniWriteError : public std::runtime_error {
  public:
@@ -14,13 +21,27 @@ class IniWriteError : public std::runtime_error {
   explicit IniWriteError(const QString& path);
 };
 
+class IniOverrides {
+ public:
+  // Section and key names compare without regard to case, as in the file.
+  void set(const QString& section, const QString& key, QString value);
+  std::optional<QString> find(const QString& section, const QString& key) const;
+  bool empty() const { return values_.empty(); }
+  bool operator==(const IniOverrides&) const = default;
+
+ private:
+  std::map<std::pair<QString, QString>, QString> values_;  // by lower-cased section and key
+};
+
 class IniSettings {
  public:
-  explicit IniSettings(QString path) : path_(std::move(path)) {}
+  explicit IniSettings(QString path, IniOverrides overrides = {})
+      : path_(std::move(path)), overrides_(std::move(overrides)) {}
 
   const QString& path() const { return path_; }
 
-  // Up to 2047 bytes of text; `fallback` when the key or file is missing.
+  // Up to 2047 bytes of the file's text (an override whole); `fallback` when
+  // the key is missing from both.
   QString readString(const QString& section, const QString& key, const QString& fallback) const;
   // Decimal, or hexadecimal after "0x"; any other text reads as `fallback`.
   int readInteger(const QString& section, const QString& key, int fallback) const;
@@ -35,5 +56,8 @@ class IniSettings {
   void deleteKey(const QString& section, const QString& key);
 
  private:
+  std::optional<std::string> storedText(const QString& section, const QString& key) const;
+
   QString path_;
+  IniOverrides overrides_;
 };

@@ -3,6 +3,8 @@
 //   Lumora.scr /s                 the show, full screen (also -root)
 //   Lumora.scr /c[:<id>], none    the settings
 //   Lumora.scr -window-id <id>    the show inside window <id> (also -root with $XSCREENSAVER_WINDOW)
+// The show also takes show options for the run (-interval 20, -dir ~/Pictures
+// …, see app/CommandLineSettings.h), as the screen-saver daemon passes them.
 // Any other first argument (the small preview /p <id> among them) opens
 // nothing. While one Lumora runs, in either mode, every further start ends at
 // once; the kernel releases the guard when the process ends, however it ends.
@@ -13,9 +15,11 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineSettings.h"
 #include "app/SettingsProgram.h"
 #include "app/SuiteApplication.h"
 #include "app/TForm1.h"
+#include "files/UserFolders.h"
 #include "platform/DeferredAudioPlayer.h"
 #include "platform/InstanceGuard.h"
 #include "platform/MediaAudioPlayer.h"
@@ -27,13 +31,14 @@ namespace {
 using namespace langyu::lumora;
 
 // The show draws through X itself: no Qt windows, so the light start.
-int runShow(int argc, char** argv, const LumoraCommand& command) {
+int runShow(int argc, char** argv, const LumoraCommand& command, const std::vector<std::string>& arguments) {
   langyu::app::SuiteCoreApplication app(argc, argv, QStringLiteral("Lumora"));
   // The sound system only when the music plays.
   langyu::platform::DeferredAudioPlayer player(
       [] { return langyu::platform::makeAudioPlayer(langyu::TestSwitches::fromEnvironment()); });
   ShowRandom random;  // the process's one generator, from seed 0
-  TForm1 form1(command, QString::fromStdString(langyu::platform::programFolder()), player, random);
+  TForm1 form1(command, commandLineSettings(arguments, QString::fromStdString(langyu::files::homeFolder())),
+               QString::fromStdString(langyu::platform::programFolder()), player, random);
   switch (form1.start()) {
     case TForm1::Start::Running:
       return app.exec();
@@ -62,7 +67,7 @@ int main(int argc, char** argv) {
       return runSettingsProgram(argc, argv);
     case LumoraMode::Show:
     case LumoraMode::ShowInWindow:
-      return runShow(argc, argv, command);
+      return runShow(argc, argv, command, arguments);
     case LumoraMode::Nothing:
       return 0;
   }

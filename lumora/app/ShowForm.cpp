@@ -16,12 +16,12 @@ bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isF
 
 }  // namespace
 
-ShowVariant ShowVariant::screenSaver() {
-  return {{QStringLiteral("*.jpg")}, ExitRules::screenSaver(), true, false, false};
+ShowVariant ShowVariant::screenSaver(IniOverrides settings) {
+  return {{QStringLiteral("*.jpg")}, ExitRules::screenSaver(), true, false, false, std::move(settings)};
 }
 
 ShowVariant ShowVariant::preview() {
-  return {{QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}, ExitRules::preview(), false, true, true};
+  return {{QStringLiteral("*.jpg"), QStringLiteral("*.bmp")}, ExitRules::preview(), false, true, true, {}};
 }
 
 ShowForm::ShowForm(ShowVariant variant, QString programFolder, ShowWindow& window, platform::AudioPlayer& player,
@@ -63,7 +63,7 @@ void ShowForm::dropArea() { picShow_.reset(); }
 void ShowForm::FormActivate() {
   if (player_.isPlaying()) player_.stop();
   awaitedTicket_ = 0;
-  settings_.emplace(platform::dataFolder(programFolder_) + QStringLiteral("/scr.ini"));
+  settings_.emplace(platform::dataFolder(programFolder_) + QStringLiteral("/scr.ini"), variant_.settings);
   QString folder = programFolder_ + QStringLiteral("/pics");
   edit1_ = settings_->readString(kSys, QStringLiteral("dir"), QString());
   if (!edit1_.isEmpty()) folder = edit1_;

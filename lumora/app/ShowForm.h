@@ -50,8 +50,9 @@ struct ShowVariant {
   bool musicCheckWhileHidden = true;  // the screen saver's check runs whatever; the preview's only while shown
   bool closingStopsMusic = false;
   bool closingStopsPictures = false;  // the hidden preview rests
+  IniOverrides settings;  // stand in for scr.ini's values (the saver's command-line options)
 
-  static ShowVariant screenSaver();
+  static ShowVariant screenSaver(IniOverrides settings = {});
   static ShowVariant preview();
 };
 

@@ -11,10 +11,11 @@ constexpr const char* kCaption = "Lumora";
 
 }  // namespace
 
-TForm1::TForm1(LumoraCommand command, QString programFolder, platform::AudioPlayer& player, ShowRandom& random)
+TForm1::TForm1(LumoraCommand command, IniOverrides settings, QString programFolder, platform::AudioPlayer& player,
+               ShowRandom& random)
     : command_(command),
       sink_([this] { handleEvents(); }),
-      form_(ShowVariant::screenSaver(), std::move(programFolder), *this, player, random) {}
+      form_(ShowVariant::screenSaver(std::move(settings)), std::move(programFolder), *this, player, random) {}
 
 TForm1::~TForm1() {
   // The window goes first, so that it leaves the screen at once; the

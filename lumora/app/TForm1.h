@@ -27,7 +27,9 @@ class TForm1 : public QObject, private ShowWindow {
  public:
   enum class Start { Running, NoDisplay, NoHostWindow };
 
-  TForm1(LumoraCommand command, QString programFolder, platform::AudioPlayer& player, ShowRandom& random);
+  // `settings` stand in for scr.ini's values for this run.
+  TForm1(LumoraCommand command, IniOverrides settings, QString programFolder, platform::AudioPlayer& player,
+         ShowRandom& random);
   ~TForm1() override;
 
   // FormCreate, the window on screen, FormActivate.

@@ -45,6 +45,26 @@ TEST(IniSettings, WritesUseTheirTextFormsAndAreSeenByAnotherObject) {
   EXPECT_EQ(TempDir::read(dir.file("scr.ini")), "[sys]\r\n5=1\r\n3=15000\r\ndir=\r\n\r\n[song]\r\n");
 }
 
+TEST(IniSettings, OverridesAreReadAsStoredTextsAndNeverWritten) {
+  TempDir dir;
+  const std::string path = dir.write("scr.ini", "[sys]\r\n3=20000\r\n6=8\r\n");
+  IniOverrides overrides;
+  overrides.set("SYS", "3", "0x10");
+  overrides.set("sys", "5", "abc");
+  overrides.set("sys", "DIR", "/srv/图片");
+  IniSettings ini(q(path), overrides);
+  EXPECT_EQ(ini.readInteger("sys", "3", 15000), 16);       // as a stored hexadecimal text
+  EXPECT_TRUE(ini.readBool("sys", "5", true));             // no number: the caller's default
+  EXPECT_FALSE(ini.readBool("sys", "5", false));
+  EXPECT_EQ(ini.readString("Sys", "dir", ""), "/srv/图片");
+  EXPECT_EQ(ini.readInteger("sys", "6", 6), 8);            // not overridden: the file's
+  // A write reaches the file; the override still stands for this run.
+  ini.writeInteger("sys", "3", 30000);
+  EXPECT_EQ(ini.readInteger("sys", "3", 15000), 16);
+  EXPECT_EQ(TempDir::read(path), "[sys]\r\n3=30000\r\n6=8\r\n");
+  EXPECT_EQ(IniSettings(q(path)).readInteger("sys", "3", 15000), 30000);
+}
+
 TEST(IniSettings, StringsAreReadUpTo2047Bytes) {
   TempDir dir;
   IniSettings ini(q(dir.file("scr.ini")));

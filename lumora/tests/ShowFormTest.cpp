@@ -164,6 +164,34 @@ TEST_F(LumoraShowForm, ActivationTakesTheStoredFolderAndSettings) {
   EXPECT_EQ(form->timer2Interval(), 0);
 }
 
+TEST_F(LumoraShowForm, TheSaversCommandLineSettingsStandInForTheStoredOnesAndAreNeverStored) {
+  picture("mine/x.jpg", qRgb(1, 2, 3));
+  picture("other/y.jpg", qRgb(1, 2, 3));
+  picture("pics/default.jpg", qRgb(1, 2, 3));
+  IniSettings settings = ini();
+  settings.writeString("sys", "dir", file("mine"));
+  settings.writeInteger("sys", "3", 20000);
+  settings.writeInteger("sys", "6", 8);
+  const std::string before = TempDir::read(file("scr.ini").toStdString());
+  IniOverrides overrides;
+  overrides.set("sys", "dir", file("other"));
+  overrides.set("sys", "3", "5000");
+  overrides.set("sys", "5", "1");
+  auto form = makeForm(ShowVariant::screenSaver(overrides));
+  form->FormActivate();
+  EXPECT_EQ(form->pictureList(), QStringList{"y.jpg"});
+  EXPECT_EQ(form->timer2Interval(), 5000);
+  EXPECT_TRUE(form->picShow()->reverse());
+  EXPECT_EQ(form->picShow()->step(), 8);  // not given: the stored value
+  ASSERT_TRUE(runTransitions(*form, 1));
+  EXPECT_EQ(started_.front().first, "y.jpg");
+  // The file is as it was; a later activation takes the options again.
+  EXPECT_EQ(TempDir::read(file("scr.ini").toStdString()), before);
+  settings.writeInteger("sys", "3", 40000);
+  form->FormActivate();
+  EXPECT_EQ(form->timer2Interval(), 5000);
+}
+
 TEST_F(LumoraShowForm, PicturesAndStylesRunInOrderAndAnUnreadablePictureBringsBackThePreviousOne) {
   picture("pics/1.jpg", qRgb(200, 0, 0));
   junk("pics/2.jpg");

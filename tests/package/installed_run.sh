@@ -80,10 +80,11 @@ run_program() {  # name, command...: runs until it shows a window
   wait_for 40 visible_window_of $pid || { cat "$work/$name.log"; fail "$name showed no window"; }
   kill $pid
 }
-run_saver() {  # name, hack: draws over the root window, as the daemon runs it
+run_saver() {  # name, hack, options: draws over the root window, as the daemon runs it
   local name=$1 hack=$2
+  shift 2
   local blank; blank=$(root_picture)
-  as_user "$root/usr/libexec/xscreensaver/$hack" -root >"$work/$name.log" 2>&1 &
+  as_user "$root/usr/libexec/xscreensaver/$hack" -root "$@" >"$work/$name.log" 2>&1 &
   local pid=$!
   pids+=($pid)
   wait_for 40 bash -c "[ \"\$(import -window root -depth 8 rgb:- 2>/dev/null | md5sum)\" != '$blank' ]" \
@@ -99,8 +100,11 @@ run_program Clock "$root/usr/bin/langyu-clock"
 cmp -s "$data/save.ini" "$root/usr/lib/langyu/save.ini" || grep -qi '^\[' "$data/save.ini" || fail "per-user save.ini is not the delivered one"
 [ "$(stat -c %U "$data/save.ini")" = "$user" ] || fail "per-user save.ini does not belong to the user"
 run_program Tocsin "$root/usr/bin/langyu-tocsin"
-run_saver Lumora lumora
-run_saver Frostfall frostfall
+# With options of their descriptions, as the daemon's dialog passes them;
+# they hold for the run and are never stored.
+run_saver Lumora lumora -interval 2 -fit 1 -direction reverse -dir "$root/usr/lib/langyu/pics"
+run_saver Frostfall frostfall -flocken 2000
+! grep -qs '^3=2000' "$data/scr.ini" || fail "Lumora stored an option of its command line"
 
 tree_state > "$work/after.txt"
 diff "$work/before.txt" "$work/after.txt" || fail "something below the unpacked root changed"

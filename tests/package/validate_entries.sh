@@ -2,9 +2,10 @@
 # The package's menu entries and screen-saver descriptions, checked against
 # their formats: desktop-file-validate for the entries (plus our own rules:
 # Chinese name and comment, a command and an icon the package ships), and for
-# each saver's configuration file the daemon's rules: well-formed XML whose
-# <screensaver> element is named like its file and its hack, with a label,
-# a description and a command taking -root.
+# each saver's configuration file the daemon's format (tests/package/
+# screensaver.dtd) and rules: named like its file and its hack, a command
+# taking -root, a description, and options the saver takes, in the forms the
+# daemon's dialog writes ("-<id> %", and a menu's "-<id> <word>").
 #   validate_entries.sh SOURCE_DIR DIST_DIR
 set -euo pipefail
 source_dir=$1
@@ -29,27 +30,34 @@ for entry in "$source_dir"/packaging/applications/*.desktop; do
   done
 done
 
+# Where each saver names the options its command line takes.
+declare -A options_of=([frostfall]=frostfall/sim/FrostSettings.cpp [lumora]=lumora/app/CommandLineSettings.cpp)
+knows() { grep -qi "\"$2\"" "$source_dir/${options_of[$1]}"; }
 for config in "$source_dir"/packaging/xscreensaver/*.xml; do
   hack=$(basename "$config" .xml)
-  xmllint --noout "$config" || fail "$config is not well-formed"
-  [ "$(xmllint --xpath 'name(/*)' "$config")" = screensaver ] || fail "$config: root is not <screensaver>"
-  [ "$(xmllint --xpath 'string(/screensaver/@name)' "$config")" = "$hack" ] || fail "$config: name is not $hack"
-  [ -n "$(xmllint --xpath 'string(/screensaver/@_label)' "$config")" ] || fail "$config: no _label"
-  [ -n "$(xmllint --xpath 'normalize-space(/screensaver/_description)' "$config")" ] || fail "$config: no description"
-  [ "$(xmllint --xpath 'string(/screensaver/command/@arg)' "$config")" = "-root" ] || fail "$config: command does not pass -root"
-  # Every element is one the daemon's settings dialog knows.
-  unknown=$(xmllint --xpath '//*[not(self::screensaver or self::command or self::_description or self::boolean
-             or self::number or self::select or self::option or self::string or self::file or self::hgroup
-             or self::vgroup or self::video or self::xscreensaver-text or self::xscreensaver-image
-             or self::xscreensaver-updater)]' "$config" 2>/dev/null || true)
-  [ -z "$unknown" ] || fail "$config: elements the daemon does not know: $unknown"
+  [ -n "${options_of[$hack]:-}" ] || fail "$config: no table of $hack's options known to this check"
+  # The daemon's format (our DTD of it): its elements, their attributes, unique ids.
+  xmllint --noout --dtdvalid "$source_dir/tests/package/screensaver.dtd" "$config" || fail "$config is not in the daemon's format"
+  x() { xmllint --xpath "$1" "$config" 2>/dev/null || true; }
+  [ "$(x 'string(/screensaver/@name)')" = "$hack" ] || fail "$config: name is not $hack"
+  [ -n "$(x 'normalize-space(/screensaver/_description)')" ] || fail "$config: no description"
+  [ "$(x 'string(/screensaver/command/@arg)')" = "-root" ] || fail "$config: command does not pass -root"
   grep -q "libexec/xscreensaver/$hack=" "$source_dir/packaging/CMakeLists.txt" || fail "no hack installed as $hack"
-  # Every option passes "-<id> %", and Frostfall's ids are the names of its settings.
-  for id in $(xmllint --xpath '//number/@id' "$config" 2>/dev/null | sed 's/ id="\([^"]*\)"/\1 /g'); do
-    [ "$(xmllint --xpath "string(//number[@id='$id']/@arg)" "$config")" = "-$id %" ] || fail "$config: $id does not pass -$id %"
-    if [ "$hack" = frostfall ]; then
-      grep -qi "{\"$id\"," "$source_dir/frostfall/sim/FrostSettings.cpp" || fail "$config: Frostfall has no setting $id"
-    fi
+  # A value option passes "-<id> %", and its id is an option of the saver.
+  for id in $(x '//*[self::number or self::string or self::file]/@id' | sed 's/ id="\([^"]*\)"/\1 /g'); do
+    [ "$(x "string(//*[@id='$id']/@arg)")" = "-$id %" ] || fail "$config: $id does not pass -$id %"
+    knows "$hack" "$id" || fail "$config: $hack has no option $id"
+  done
+  # A menu has one entry that passes nothing (the default); the others pass
+  # "-<menu id> <word>", a word the saver knows for it.
+  for id in $(x '//select/@id' | sed 's/ id="\([^"]*\)"/\1 /g'); do
+    [ "$(x "count(//select[@id='$id']/option[not(@arg-set)])")" = 1 ] || fail "$config: menu $id needs one entry without arg-set"
+    knows "$hack" "$id" || fail "$config: $hack has no option $id"
+    while read -r switch word rest; do
+      [ -z "$switch" ] && continue
+      [ "$switch" = "-$id" ] && [ -n "$word" ] && [ -z "$rest" ] || fail "$config: menu $id passes '$switch $word $rest', not -$id <word>"
+      knows "$hack" "$word" || fail "$config: $hack takes no '$word' for $id"
+    done < <(xmllint --xpath "//select[@id='$id']/option/@arg-set" "$config" 2>/dev/null | sed 's/ arg-set="\([^"]*\)"/\1\n/g')
   done
 done
 echo "menu entries and saver descriptions are valid"
