@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -96,12 +97,48 @@ ScreenRect XSaverScreen::desktopRect() const {
   return {0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
 }
 
-QImage XSaverScreen::captureDesktop() {
+namespace {
+
+// The picture of the desktop that the screen-saver daemon took before it
+// blanked the screen, kept as a pixmap named on its saver window; 0 when the
+// window names none.
+Pixmap daemonScreenshot(Display* display, Window window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const Atom name = XInternAtom(display, "_SCREENSAVER_SCREENSHOT", True);
+  if (name == None) return 0;
+  Pixmap pixmap = 0;
+  if (XGetWindowProperty(display, window, name, 0, 1, False, XA_PIXMAP, &type, &format, &count, &remaining,
+                         &data) == Success &&
+      type == XA_PIXMAP && format == 32 && count == 1 && data) {
+    pixmap = static_cast<Pixmap>(*reinterpret_cast<unsigned long*>(data));
+  }
+  if (data) XFree(data);
+  return pixmap;
+}
+
+}  // namespace
+
+QImage XSaverScreen::captureDesktop(unsigned long host) {
   const Window root = DefaultRootWindow(display_);
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display_, root, &attributes)) return {};
-  XImage* x = XGetImage(display_, root, 0, 0, static_cast<unsigned>(attributes.width),
-                        static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  Drawable source = root;
+  unsigned width = static_cast<unsigned>(attributes.width), height = static_cast<unsigned>(attributes.height);
+  if (const Pixmap screenshot = host ? daemonScreenshot(display_, host) : 0) {
+    Window pixmapRoot = 0;
+    int x = 0, y = 0;
+    unsigned pixmapWidth = 0, pixmapHeight = 0, border = 0, depth = 0;
+    if (XGetGeometry(display_, screenshot, &pixmapRoot, &x, &y, &pixmapWidth, &pixmapHeight, &border, &depth) &&
+        depth == static_cast<unsigned>(attributes.depth)) {
+      source = screenshot;
+      width = std::min(width, pixmapWidth);
+      height = std::min(height, pixmapHeight);
+    }
+  }
+  XImage* x = XGetImage(display_, source, 0, 0, width, height, AllPlanes, ZPixmap);
   XSync(display_, False);
   errors_->take();
   if (!x) return {};

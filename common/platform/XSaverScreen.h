@@ -50,8 +50,10 @@ class XSaverScreen {
   ScreenRect desktopRect() const;  // the root window: the whole virtual desktop
 
   // The whole virtual desktop as it is on screen now (RGB32); a null image
-  // when the server cannot give it.
-  QImage captureDesktop();
+  // when the server cannot give it. Given the screen-saver daemon's window
+  // (`host`), the desktop as the daemon saved it before blanking the screen,
+  // when it did.
+  QImage captureDesktop(unsigned long host = 0);
   // The top-level windows, topmost first (see WindowList.h).
   std::vector<ScreenWindow> windows();
 

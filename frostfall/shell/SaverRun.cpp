@@ -66,12 +66,15 @@ SaverRun::Start SaverRun::start() {
   }
 
   // The scene is set up while the saver window is not yet on screen, so the
-  // capture and the scan see the user's desktop.
+  // capture and the scan see the user's desktop. Inside the screen-saver
+  // daemon's window the screen is blanked already; the daemon's own picture
+  // of the desktop stands in for it, and the scan leaves the daemon's window out.
+  const unsigned long daemonWindow = placement == Placement::IntoHost ? command_.window : 0;
   const platform::ScreenRect desktop = screen_->desktopRect();
-  auto windows = [this, desktop] {
-    return scanListFromScreen(screen_->windows(), desktop.width, desktop.height, {screen_->window()});
+  auto windows = [this, desktop, daemonWindow] {
+    return scanListFromScreen(screen_->windows(), desktop.width, desktop.height, {screen_->window(), daemonWindow});
   };
-  scene_ = std::make_unique<CFrostScene>(settings_, toRaster(screen_->captureDesktop()), desktop.width,
+  scene_ = std::make_unique<CFrostScene>(settings_, toRaster(screen_->captureDesktop(daemonWindow)), desktop.width,
                                          desktop.height, windows, random_, currentMinute());
   random_.seed(static_cast<std::uint32_t>(std::time(nullptr)));
 

@@ -5,6 +5,7 @@
 #include <QImage>
 
 // After Qt: Xlib defines macros that Qt's headers use as names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -75,6 +76,36 @@ TEST_F(XSaverScreenTest, CapturesTheWholeDesktopAsItIs) {
   ASSERT_EQ(desktop.size(), QSize(640, 480));
   EXPECT_EQ(desktop.pixel(60, 50), qRgb(0x33, 0x66, 0x99));
   EXPECT_EQ(screen_->desktopRect(), (ScreenRect{0, 0, 640, 480}));
+}
+
+// The screen-saver daemon blanks the screen with its window and names on it
+// the picture of the desktop it took before; a saver inside that window takes
+// the picture, not the blank screen.
+TEST_F(XSaverScreenTest, InsideTheDaemonsWindowCapturesTheDaemonsPictureOfTheDesktop) {
+  const Window daemon = hostWindow(640, 480, 0x000000);
+  XMoveWindow(observer_, daemon, 0, 0);
+  const int depth = DefaultDepth(observer_, DefaultScreen(observer_));
+  const Pixmap picture = XCreatePixmap(observer_, daemon, 640, 480, static_cast<unsigned>(depth));
+  GC gc = XCreateGC(observer_, picture, 0, nullptr);
+  XSetForeground(observer_, gc, 0x996633);
+  XFillRectangle(observer_, picture, gc, 0, 0, 640, 480);
+  XFreeGC(observer_, gc);
+  XSync(observer_, False);
+  EXPECT_EQ(screen_->captureDesktop(daemon).pixel(300, 200), qRgb(0, 0, 0));  // no picture named yet
+
+  const unsigned long id = picture;
+  XChangeProperty(observer_, daemon, XInternAtom(observer_, "_SCREENSAVER_SCREENSHOT", False), XA_PIXMAP, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&id), 1);
+  XSync(observer_, False);
+  const QImage desktop = screen_->captureDesktop(daemon);
+  ASSERT_EQ(desktop.size(), QSize(640, 480));
+  EXPECT_EQ(desktop.pixel(300, 200), qRgb(0x99, 0x66, 0x33));
+  EXPECT_EQ(screen_->captureDesktop().pixel(300, 200), qRgb(0, 0, 0));  // the screen itself
+
+  // A picture that is gone: the screen as it is.
+  XFreePixmap(observer_, picture);
+  XSync(observer_, False);
+  EXPECT_EQ(screen_->captureDesktop(daemon).pixel(300, 200), qRgb(0, 0, 0));
 }
 
 TEST_F(XSaverScreenTest, OnlyThePresentedRectanglesReachTheScreen) {
