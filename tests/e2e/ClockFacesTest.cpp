@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "CIniFile.h"
+#include "ClockOnDesktop.h"
 #include "SaveIni.h"
 #include "harness/Desktop.h"
 #include "harness/DisplayKind.h"
@@ -40,36 +41,14 @@ int occurrences(const std::string& text, const std::string& word) {
   return n;
 }
 
-class ClockFaces : public ::testing::Test {
+class ClockFaces : public ::testing::Test, protected ClockOnDesktop {
  protected:
-  explicit ClockFaces(VirtualDisplay::Options options = {}) : display_(options) {
-    ini_.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string()));
-  }
-
-  void set(const saveini::Key& key, const QString& value) { saveini::write(ini_, key, value); }
-  QString get(const saveini::Key& key) { return saveini::read(ini_, key); }
+  explicit ClockFaces(VirtualDisplay::Options options = {}) : ClockOnDesktop(options) {}
 
   // Face N shown at (x, y) pixels, the others hidden.
   void showOnly(int number, QPoint at) {
     for (const Face& face : kFaces) set(saveini::face(face.number).peak, face.number == number ? "1" : "0");
-    place(number, at);
-  }
-  void place(int number, QPoint at) {
-    set(saveini::face(number).Left, QString::number(at.x() * 15));
-    set(saveini::face(number).Top, QString::number(at.y() * 15));
-  }
-
-  void startClock() {
-    clock_ = std::make_unique<RunningProgram>(folder_, display_, "Clock", QStringList{}, "2026-12-15 10:08:30");
-  }
-
-  std::optional<WindowInfo> waitForWindow(const std::string& title) {
-    std::optional<WindowInfo> found;
-    waitUntil([&] {
-      found = inspector_.findMapped(title);
-      return found.has_value();
-    });
-    return found;
+    placeFace(number, at);
   }
 
   QString skinPath(int number) {
@@ -83,13 +62,6 @@ class ClockFaces : public ::testing::Test {
     desktop_.key("Down");
     desktop_.key("Return");
   }
-
-  VirtualDisplay display_;
-  ProgramFolder folder_;
-  WindowInspector inspector_{display_};
-  Desktop desktop_{display_};
-  CIniFile ini_;
-  std::unique_ptr<RunningProgram> clock_;
 };
 
 // What means the same on a bare display and under a window manager.
@@ -103,7 +75,7 @@ TEST_P(ClockFacesOnBoth, EachFaceHasItsSkinsShapeAndStandsWhereTheFileSays) {
   const QPoint places[] = {{200, 100}, {400, 100}, {600, 100}};
   for (const Face& face : kFaces) {
     set(saveini::face(face.number).peak, "1");
-    place(face.number, places[face.number - 1]);
+    placeFace(face.number, places[face.number - 1]);
   }
   set(saveini::face(2).Alpha, "128");
   set(saveini::kFront, "1");

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "CIniFile.h"
+#include "ClockOnDesktop.h"
 #include "MenuStyle.h"
 #include "SaveIni.h"
 #include "harness/Desktop.h"
@@ -36,9 +37,6 @@ using namespace langyu::e2e;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr QPoint kFaceAt{200, 100};     // the analog face, 129 x 129 pixels
-constexpr QPoint kFaceCentre{264, 164};
 
 int colourDistance(QRgb a, QRgb b) {
   return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
@@ -79,33 +77,9 @@ std::optional<QPoint> findTrayIcon(Display* dpy, Window w, long pid) {
   return found;
 }
 
-class ClockHost : public ::testing::Test {
+class ClockHost : public ::testing::Test, protected ClockOnDesktop {
  protected:
-  explicit ClockHost(VirtualDisplay::Options options = {}) : display_(options) {
-    ini_.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string()));
-    set(saveini::face(1).Left, QString::number(kFaceAt.x() * 15));
-    set(saveini::face(1).Top, QString::number(kFaceAt.y() * 15));
-  }
-
-  void set(const saveini::Key& key, const QString& value) { saveini::write(ini_, key, value); }
-
-  void startClock(const std::string& fakeNow = "2026-12-15 10:08:30") {
-    clock_ = std::make_unique<RunningProgram>(folder_, display_, "Clock", QStringList{}, fakeNow);
-  }
-
-  std::optional<WindowInfo> waitForWindow(const std::string& title, long pid = 0) {
-    std::optional<WindowInfo> found;
-    waitUntil([&] {
-      found = inspector_.findMapped(title, pid);
-      return found.has_value();
-    });
-    return found;
-  }
-
-  bool logHas(const std::filesystem::path& log, const std::string& text) {
-    const auto lines = ProgramFolder::lines(log);
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-  }
+  explicit ClockHost(VirtualDisplay::Options options = {}) : ClockOnDesktop(options) { placeFace(1, kFaceAt); }
 
   // The menu's panel shows right of its first caption, near the top-left
   // corner where it opened.
@@ -116,8 +90,7 @@ class ClockHost : public ::testing::Test {
 
   // Shows the panel through the menu of the face; its top-left corner.
   std::optional<QPoint> openPanel() {
-    desktop_.click(kFaceCentre, 3);
-    desktop_.moveTo({1000, 700});
+    openFaceMenu();
     for (int i = 0; i < 5; ++i) desktop_.key("Down");
     desktop_.key("Return");
     if (!waitForWindow("控制台")) return std::nullopt;
@@ -126,8 +99,7 @@ class ClockHost : public ::testing::Test {
 
   // Opens an item of the face's menu under "帮助主题", `down` items below its first.
   void helpMenuItem(int down) {
-    desktop_.click(kFaceCentre, 3);
-    desktop_.moveTo({1000, 700});
+    openFaceMenu();
     for (int i = 0; i < 3; ++i) desktop_.key("Up");  // 退出, 关于(A)..., 帮助主题
     desktop_.key("Right");
     for (int i = 0; i < down; ++i) desktop_.key("Down");
@@ -153,14 +125,7 @@ class ClockHost : public ::testing::Test {
     return count;
   }
 
-  QString setting(const saveini::Key& key) { return saveini::read(ini_, key); }
-
-  VirtualDisplay display_;
-  ProgramFolder folder_;
-  WindowInspector inspector_{display_};
-  Desktop desktop_{display_};
-  CIniFile ini_;
-  std::unique_ptr<RunningProgram> clock_;
+  QString setting(const saveini::Key& key) { return get(key); }
 };
 
 class ClockHostMenuStyle : public ClockHost, public ::testing::WithParamInterface<int> {};
@@ -171,10 +136,9 @@ TEST_P(ClockHostMenuStyle, RightClickOnAFaceOpensTheMenuInTheChosenStyle) {
   set(saveini::kFront, "1");  // the tick mark of "总在前面" shows in the picture
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
-  desktop_.click(kFaceCentre, 3);
-  // Move the pointer off the menu, then open "语音报时" from the keyboard so
+  // The pointer off the menu, then "语音报时" opened from the keyboard so
   // the picture shows a highlighted item and a submenu.
-  desktop_.moveTo({1000, 700});
+  openFaceMenu();
   for (int i = 0; i < 11; ++i) desktop_.key("Down");
   desktop_.key("Right");
   EXPECT_TRUE(menuShownIn(style, kFaceCentre, "clock-menu-style-" + std::to_string(style + 1))) << clock_->output();
@@ -265,8 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Displays, ClockHostOnBoth, kBothDisplayKinds, displayKi
 TEST_F(ClockHost, SettingsCommandShowsThePanelAndItsPages) {
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
-  desktop_.click(kFaceCentre, 3);
-  desktop_.moveTo({1000, 700});
+  openFaceMenu();
   for (int i = 0; i < 5; ++i) desktop_.key("Down");
   desktop_.key("Return");
   const auto panel = waitForWindow("控制台");

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "CIniFile.h"
+#include "ClockOnDesktop.h"
 #include "SaveIni.h"
 #include "harness/Desktop.h"
 #include "harness/DisplayKind.h"
@@ -30,17 +31,9 @@ using namespace langyu::e2e;
 
 namespace {
 
-constexpr QPoint kFaceAt{200, 100};  // the analog face, 129 x 129 pixels
-constexpr QPoint kFaceCentre{264, 164};
-
-class ClockLumora : public ::testing::TestWithParam<DisplayKind> {
+class ClockLumora : public ::testing::TestWithParam<DisplayKind>, protected ClockOnDesktop {
  protected:
-  ClockLumora() {
-    CIniFile ini;
-    ini.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string()));
-    saveini::write(ini, saveini::face(1).Left, QString::number(kFaceAt.x() * 15));
-    saveini::write(ini, saveini::face(1).Top, QString::number(kFaceAt.y() * 15));
-  }
+  ClockLumora() : ClockOnDesktop(optionsFor(GetParam())) { placeFace(1, kFaceAt); }
 
   bool shown(const std::string& title) {
     return waitUntil([&] {
@@ -51,8 +44,7 @@ class ClockLumora : public ::testing::TestWithParam<DisplayKind> {
 
   // "Lumora..." from the face's menu: nine items up from its end.
   void chooseLumora() {
-    desktop_.click(kFaceCentre, 3);
-    desktop_.moveTo({1000, 700});
+    openFaceMenu();
     for (int i = 0; i < 9; ++i) desktop_.key("Up");
     desktop_.key("Return");
   }
@@ -65,11 +57,6 @@ class ClockLumora : public ::testing::TestWithParam<DisplayKind> {
       });
     });
   }
-
-  VirtualDisplay display_{optionsFor(GetParam())};
-  ProgramFolder folder_;
-  WindowInspector inspector_{display_};
-  Desktop desktop_{display_};
 };
 
 TEST_P(ClockLumora, FirstUseInstallsAndTellsSecondUseOpensLumorasSettings) {

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "CIniFile.h"
+#include "ClockOnDesktop.h"
 #include "SaveIni.h"
 #include "harness/Desktop.h"
 #include "harness/DisplayKind.h"
@@ -27,37 +28,14 @@ using namespace langyu::e2e;
 
 namespace {
 
-constexpr QPoint kFaceAt{200, 100};  // the analog face, 129 x 129 pixels
-constexpr QPoint kFaceCentre{264, 164};
-
-class ClockUtilities : public ::testing::Test {
+class ClockUtilities : public ::testing::Test, protected ClockOnDesktop {
  protected:
-  explicit ClockUtilities(VirtualDisplay::Options options = {}) : display_(options) {
-    ini_.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string()));
-    set(saveini::face(1).Left, QString::number(kFaceAt.x() * 15));
-    set(saveini::face(1).Top, QString::number(kFaceAt.y() * 15));
-  }
-
-  void set(const saveini::Key& key, const QString& value) { saveini::write(ini_, key, value); }
-
-  void startClock() {
-    clock_ = std::make_unique<RunningProgram>(folder_, display_, "Clock", QStringList{}, "2026-12-15 10:08:30");
-  }
-
-  std::optional<WindowInfo> waitForWindow(const std::string& title) {
-    std::optional<WindowInfo> found;
-    waitUntil([&] {
-      found = inspector_.findMapped(title);
-      return found.has_value();
-    });
-    return found;
-  }
+  explicit ClockUtilities(VirtualDisplay::Options options = {}) : ClockOnDesktop(options) { placeFace(1, kFaceAt); }
 
   // Opens the face's pop-up menu and chooses the item reached with `key`
   // pressed `times` (the menu skips hidden items, as a user's keys do).
   void chooseFromMenu(const std::string& key, int times) {
-    desktop_.click(kFaceCentre, 3);
-    desktop_.moveTo({1000, 700});
+    openFaceMenu();
     for (int i = 0; i < times; ++i) desktop_.key(key);
     desktop_.key("Return");
   }
@@ -90,18 +68,6 @@ class ClockUtilities : public ::testing::Test {
     });
     return now;
   }
-
-  bool logHas(const std::filesystem::path& log, const std::string& text) {
-    const auto lines = ProgramFolder::lines(log);
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-  }
-
-  VirtualDisplay display_;
-  ProgramFolder folder_;
-  WindowInspector inspector_{display_};
-  Desktop desktop_{display_};
-  CIniFile ini_;
-  std::unique_ptr<RunningProgram> clock_;
 };
 
 // Each window Clock's menu opens: its title and its size.

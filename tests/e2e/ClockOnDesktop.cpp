@@ -1,0 +1,45 @@
+#include "ClockOnDesktop.h"
+
+#include <algorithm>
+
+namespace langyu::e2e {
+
+namespace saveini = clock::saveini;
+
+ClockOnDesktop::ClockOnDesktop(VirtualDisplay::Options options) : display_(options) {
+  ini_.SpecifyIni(QString::fromStdString(folder_.file("save.ini").string()));
+}
+
+void ClockOnDesktop::set(const saveini::Key& key, const QString& value) { saveini::write(ini_, key, value); }
+
+QString ClockOnDesktop::get(const saveini::Key& key) { return saveini::read(ini_, key); }
+
+void ClockOnDesktop::placeFace(int number, QPoint at) {
+  set(saveini::face(number).Left, QString::number(at.x() * 15));
+  set(saveini::face(number).Top, QString::number(at.y() * 15));
+}
+
+void ClockOnDesktop::startClock(const std::string& fakeNow) {
+  clock_ = std::make_unique<RunningProgram>(folder_, display_, "Clock", QStringList{}, fakeNow);
+}
+
+std::optional<WindowInfo> ClockOnDesktop::waitForWindow(const std::string& title, long pid) {
+  std::optional<WindowInfo> found;
+  waitUntil([&] {
+    found = inspector_.findMapped(title, pid);
+    return found.has_value();
+  });
+  return found;
+}
+
+void ClockOnDesktop::openFaceMenu() {
+  desktop_.click(kFaceCentre, 3);
+  desktop_.moveTo({1000, 700});
+}
+
+bool ClockOnDesktop::logHas(const std::filesystem::path& log, const std::string& text) {
+  const auto lines = ProgramFolder::lines(log);
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+}  // namespace langyu::e2e
