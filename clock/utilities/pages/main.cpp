@@ -9,13 +9,13 @@
 #include <unistd.h>
 
 #include <QDateTime>
-#include <QSocketNotifier>
 #include <QStringList>
 
 #include <cstdio>
 
 #include "Form5.h"
 #include "Pages.h"
+#include "app/InputLines.h"
 #include "app/SuiteApplication.h"
 
 using namespace langyu;
@@ -41,25 +41,13 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   });
 
-  QByteArray pending;
-  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-  QObject::connect(&input, &QSocketNotifier::activated, [&] {
-    char buffer[256];
-    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (got <= 0) {
-      input.setEnabled(false);
-      QCoreApplication::quit();
-      return;
-    }
-    pending.append(buffer, got);
-    for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
-      const QStringList words = QString::fromUtf8(pending.left(end)).simplified().split(QLatin1Char(' '));
-      const auto page = clock::pageFromWord(words.value(0));
-      if (!page) continue;
-      std::optional<QDateTime> now;
-      if (words.size() > 1) now = QDateTime::fromString(words[1], Qt::ISODate);
-      form5.openPage(*page, now && now->isValid() ? now : std::nullopt);
-    }
-  });
+  app::InputLines input(STDIN_FILENO, [&form5](const QString& line) {
+    const QStringList words = line.simplified().split(QLatin1Char(' '));
+    const auto page = clock::pageFromWord(words.value(0));
+    if (!page) return;
+    std::optional<QDateTime> now;
+    if (words.size() > 1) now = QDateTime::fromString(words[1], Qt::ISODate);
+    form5.openPage(*page, now && now->isValid() ? now : std::nullopt);
+  }, [] { QCoreApplication::quit(); });
   return app.exec();
 }

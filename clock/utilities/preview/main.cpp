@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include <QMessageBox>
-#include <QSocketNotifier>
 
 #include <cstdio>
 
 #include "PageViewerProcess.h"
 #include "UtilityWindows.h"
+#include "app/InputLines.h"
 #include "app/SuiteApplication.h"
 #include "platform/DesktopCommands.h"
 #include "platform/LaunchTable.h"
@@ -70,19 +70,7 @@ int main(int argc, char** argv) {
   };
   for (int i = 2; i < argc; ++i) run(QString::fromLocal8Bit(argv[i]));
 
-  QByteArray pending;
-  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-  QObject::connect(&input, &QSocketNotifier::activated, [&] {
-    char buffer[256];
-    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (got <= 0) {
-      input.setEnabled(false);  // no more commands; the windows stay
-      return;
-    }
-    pending.append(buffer, got);
-    for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1)) {
-      run(QString::fromUtf8(pending.left(end)).trimmed());
-    }
-  });
+  // At the end of the input no more commands come; the windows stay.
+  app::InputLines input(STDIN_FILENO, [&run](const QString& line) { run(line.trimmed()); }, [] {});
   return app.exec();
 }
