@@ -490,13 +490,7 @@ const std::vector<std::pair<const char*, Draw>>& iconArt() {
 }
 
 QImage renderIcon(const Draw& draw, int pixels) {
-  QImage icon(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
-  QPainter p(&icon);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(pixels / 32.0, pixels / 32.0);
-  draw(p);
-  return icon;
+  return drawIcon(pixels, 32, [&draw](QPainter& p, double) { draw(p); });
 }
 
 }  // namespace

@@ -23,70 +23,64 @@ constexpr int kStill = 10;
 // Drawn in a 32-unit square; at 16 pixels the lines are kept at least one
 // pixel wide so that the hands stay visible.
 QImage trayClock(int pixels, int frame) {
-  QImage icon(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
-  QPainter p(&icon);
-  p.setRenderHint(QPainter::Antialiasing);
-  const double unit = pixels / 32.0;
-  p.scale(unit, unit);
   const bool small = pixels < 24;
-  const double px = 1.0 / unit;  // one device pixel in drawing units
-  const QPointF c(16, 16);
+  return drawIcon(pixels, 32, [&](QPainter& p, double px) {
+    const QPointF c(16, 16);
 
-  QRadialGradient rim(QPointF(12, 9), 24);
-  rim.setColorAt(0, QColor("#5aa2ff"));
-  rim.setColorAt(1, QColor("#1a4c9c"));
-  p.setPen(QPen(QColor("#0f2f66"), px));
-  p.setBrush(rim);
-  p.drawEllipse(c, 15.5 - px / 2, 15.5 - px / 2);
-  QRadialGradient face(QPointF(13, 11), 18);
-  face.setColorAt(0, QColor("#ffffff"));
-  face.setColorAt(1, QColor("#dfe7f2"));
-  p.setPen(Qt::NoPen);
-  p.setBrush(face);
-  p.drawEllipse(c, small ? 12.0 : 12.5, small ? 12.0 : 12.5);
-
-  const QColor ink("#1d2530");
-  if (small) {
-    p.setBrush(QColor("#6b7a90"));
-    for (int h = 0; h < 12; h += 3) p.drawEllipse(onDial(c, 9.8, h * 30.0), 1.1, 1.1);
-  } else {
-    drawTicks(p, c, 12, 2.2, QPen(QColor("#6b7a90"), 1.0), 12, 3);
-    drawTicks(p, c, 12, 3.2, QPen(ink, 1.6), 4);
-  }
-
-  if (frame != kStill) {
-    // A fading trail behind the second hand shows its sweep.
-    const double angle = frame * 36.0;
-    QPainterPath trail;
-    trail.moveTo(c);
-    trail.arcTo(QRectF(c.x() - 11, c.y() - 11, 22, 22), 90 - angle, 36);
-    trail.closeSubpath();
-    p.setBrush(QColor(229, 57, 53, 55));
-    p.drawPath(trail);
-  }
-
-  // Hand widths in device pixels at 16 pixels, in drawing units at 32.
-  const double hourWidth = small ? 1.5 * px : 2.4;
-  const double minuteWidth = small ? 1.0 * px : 1.6;
-  const double secondWidth = small ? 1.0 * px : 1.0;
-  const double hub = small ? 0.9 * px : 1.6;
-  p.setPen(QPen(ink, hourWidth, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(c, onDial(c, 6.5, 305));
-  p.setPen(QPen(ink, minuteWidth, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(c, onDial(c, 9.5, 60));
-  p.setPen(Qt::NoPen);
-  if (frame != kStill) {
-    const QColor red("#e53935");
-    p.setPen(QPen(red, secondWidth, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(onDial(c, small ? 0 : -2.5, frame * 36.0), onDial(c, 10.5, frame * 36.0));
+    QRadialGradient rim(QPointF(12, 9), 24);
+    rim.setColorAt(0, QColor("#5aa2ff"));
+    rim.setColorAt(1, QColor("#1a4c9c"));
+    p.setPen(QPen(QColor("#0f2f66"), px));
+    p.setBrush(rim);
+    p.drawEllipse(c, 15.5 - px / 2, 15.5 - px / 2);
+    QRadialGradient face(QPointF(13, 11), 18);
+    face.setColorAt(0, QColor("#ffffff"));
+    face.setColorAt(1, QColor("#dfe7f2"));
     p.setPen(Qt::NoPen);
-    p.setBrush(red);
-  } else {
-    p.setBrush(ink);
-  }
-  p.drawEllipse(c, hub, hub);
-  return icon;
+    p.setBrush(face);
+    p.drawEllipse(c, small ? 12.0 : 12.5, small ? 12.0 : 12.5);
+
+    const QColor ink("#1d2530");
+    if (small) {
+      p.setBrush(QColor("#6b7a90"));
+      for (int h = 0; h < 12; h += 3) p.drawEllipse(onDial(c, 9.8, h * 30.0), 1.1, 1.1);
+    } else {
+      drawTicks(p, c, 12, 2.2, QPen(QColor("#6b7a90"), 1.0), 12, 3);
+      drawTicks(p, c, 12, 3.2, QPen(ink, 1.6), 4);
+    }
+
+    if (frame != kStill) {
+      // A fading trail behind the second hand shows its sweep.
+      const double angle = frame * 36.0;
+      QPainterPath trail;
+      trail.moveTo(c);
+      trail.arcTo(QRectF(c.x() - 11, c.y() - 11, 22, 22), 90 - angle, 36);
+      trail.closeSubpath();
+      p.setBrush(QColor(229, 57, 53, 55));
+      p.drawPath(trail);
+    }
+
+    // Hand widths in device pixels at 16 pixels, in drawing units at 32.
+    const double hourWidth = small ? 1.5 * px : 2.4;
+    const double minuteWidth = small ? 1.0 * px : 1.6;
+    const double secondWidth = small ? 1.0 * px : 1.0;
+    const double hub = small ? 0.9 * px : 1.6;
+    p.setPen(QPen(ink, hourWidth, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, onDial(c, 6.5, 305));
+    p.setPen(QPen(ink, minuteWidth, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, onDial(c, 9.5, 60));
+    p.setPen(Qt::NoPen);
+    if (frame != kStill) {
+      const QColor red("#e53935");
+      p.setPen(QPen(red, secondWidth, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(onDial(c, small ? 0 : -2.5, frame * 36.0), onDial(c, 10.5, frame * 36.0));
+      p.setPen(Qt::NoPen);
+      p.setBrush(red);
+    } else {
+      p.setBrush(ink);
+    }
+    p.drawEllipse(c, hub, hub);
+  });
 }
 
 }  // namespace

@@ -88,15 +88,7 @@ void drawPower(QPainter& p, double px) {
 }
 
 QByteArray png(const Drawing& draw, int pixels) {
-  QImage icon(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
-  {
-    QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double unit = pixels / 64.0;
-    p.scale(unit, unit);
-    draw(p, 1.0 / unit);
-  }
+  const QImage icon = drawIcon(pixels, 64, draw);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -7,6 +7,17 @@
 
 namespace langyu::assets::drawing {
 
+QImage drawIcon(int pixels, double units, const std::function<void(QPainter& p, double px)>& draw) {
+  QImage icon(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double unit = pixels / units;
+  p.scale(unit, unit);
+  draw(p, 1.0 / unit);
+  return icon;
+}
+
 QFont pixelFont(const QString& family, int pixels, int weight) {
   QFont font(family);
   font.setPixelSize(pixels);

@@ -5,11 +5,14 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace langyu::assets::drawing {
 
@@ -19,6 +22,10 @@ inline const QString kKaiFamily = QStringLiteral("AR PL UKai CN");
 
 // The centre of pixel (64, 64), where the faces fix the inner end of the hands.
 inline constexpr QPointF kDialCentre{64.5, 64.5};
+
+// A transparent, anti-aliased square icon `pixels` wide, drawn by `draw` in a
+// square of `units` drawing units; `draw` gets one device pixel in those units.
+QImage drawIcon(int pixels, double units, const std::function<void(QPainter& p, double px)>& draw);
 
 QFont pixelFont(const QString& family, int pixels, int weight = QFont::Normal);
 
