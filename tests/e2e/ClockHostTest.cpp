@@ -155,23 +155,27 @@ TEST_F(ClockHostWithTray, TrayIconOpensTheMenuWithTheRightButton) {
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
   std::optional<QPoint> icon;
-  ASSERT_TRUE(waitUntil([&] {
+  const auto findIcon = [&] {
     icon = findTrayIcon(display_.connection(), DefaultRootWindow(display_.connection()), clock_->pid());
     return icon.has_value();
-  })) << "no tray icon";
+  };
+  ASSERT_TRUE(waitUntil(findIcon)) << "no tray icon";
   // At the screen's bottom right the menu opens above and left of the pointer.
   const auto menuShown = [&] {
     const QImage shot = desktop_.screenshot("clock-menu-tray");
     const QRgb panel = langyu::clock::menuLook(0).panel.rgb();
     return colourDistance(shot.pixel(*icon - QPoint(40, 40)), panel) <= 6;
   };
-  // Pressed again should the first press come before the embedded icon takes input.
+  // Pressed again should the first press come before the embedded icon takes
+  // input; the icon is looked up each time, as the tray may lay it out anew
+  // once it has taken it in.
   for (int press = 0; press < 3 && !menuShown(); ++press) {
+    ASSERT_TRUE(findIcon()) << "the tray icon went away";
     desktop_.click(*icon, 3);
     desktop_.moveTo({600, 400});
     waitUntil(menuShown, 5s);
   }
-  EXPECT_TRUE(menuShown());
+  EXPECT_TRUE(menuShown()) << "tray icon at " << icon->x() << "," << icon->y() << "; see clock-menu-tray.png";
 }
 
 TEST_F(ClockHost, DoubleClickOnAFaceRunsTheChosenLaunch) {
