@@ -46,6 +46,35 @@ TEST(FileAccess, ReadOnlyFileOrFolderIsRefusedEvenForRoot) {
   EXPECT_FALSE(std::filesystem::exists(inLocked));
 }
 
+// A settings file kept elsewhere through a link (dotfiles, a shared folder):
+// the write lands in the link's target and the link stays a link.
+TEST(FileAccess, ReplaceThroughASymbolicLinkWritesItsTarget) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "real/deeper");
+  const std::string target = dir.write("real/deeper/save.ini", "old");
+  ::chmod(target.c_str(), 0640);
+  std::filesystem::create_symlink("real/deeper/save.ini", dir.file("relative.ini"));
+  std::filesystem::create_symlink(dir.file("relative.ini"), dir.file("chained.ini"));
+  std::filesystem::create_symlink(dir.file("real/new.ini"), dir.file("dangling.ini"));
+
+  ASSERT_TRUE(replaceFileAtomically(dir.file("chained.ini"), "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("chained.ini")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("relative.ini")));
+  EXPECT_EQ(TempDir::read(target), "new");
+  struct stat st {};
+  ::stat(target.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+  ASSERT_TRUE(replaceFileAtomically(dir.file("dangling.ini"), "made"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("dangling.ini")));
+  EXPECT_EQ(TempDir::read(dir.file("real/new.ini")), "made");
+
+  ::chmod(target.c_str(), 0444);  // a read-only target is refused through its link too
+  EXPECT_FALSE(replaceFileAtomically(dir.file("relative.ini"), "x"));
+  EXPECT_FALSE(langyu::files::checkWritable(dir.file("relative.ini")));
+  EXPECT_EQ(TempDir::read(target), "new");
+}
+
 TEST(FileAccess, MissingFolderIsAnError) {
   TempDir dir;
   const langyu::Outcome<void> written = replaceFileAtomically(dir.file("nowhere/a.ini"), "x");
