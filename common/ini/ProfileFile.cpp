@@ -10,17 +10,22 @@
 namespace langyu::ini {
 namespace {
 
-IniText load(const std::string& path) { return IniText(files::readWholeFile(path).value_or(std::string())); }
-
-// The text to edit; nothing when the file exists but cannot be read, so that a
-// write never replaces contents it could not see.
-std::optional<IniText> loadForUpdate(const std::string& path) {
-  auto bytes = files::readWholeFile(path);
-  if (!bytes && files::pathExists(path)) return std::nullopt;
-  return IniText(std::move(bytes).value_or(std::string()));
+// The file's text; a missing file is an empty one. A file the read refused
+// (a folder, pipe, device, one too large) gives the refusal, so that a write
+// never replaces contents it could not see.
+Outcome<IniText> loadForUpdate(const std::string& path) {
+  Outcome<std::string> bytes = files::readSettingsFile(path);
+  if (bytes) return IniText(std::move(bytes).value());
+  if (bytes.failure().kind<files::ReadRefusal>() == files::ReadRefusal::Missing) return IniText();
+  return bytes.failure();
 }
 
-Failure unreadable(const std::string& path) { return Failure("cannot read " + path); }
+// What a read sees: a refused file reads as empty, and the program goes on
+// with its defaults.
+IniText load(const std::string& path) {
+  Outcome<IniText> text = loadForUpdate(path);
+  return text ? std::move(text).value() : IniText();
+}
 
 // Writes the edited text unless it is unchanged; an unchanged file must still
 // be writable, so that a read-only file reports every write as refused.
@@ -69,20 +74,20 @@ Outcome<void> writeProfileStrings(const std::string& path, std::span<const Profi
     }
   }
   if (accepted.empty()) return refused;
-  const auto before = loadForUpdate(path);
-  if (!before) return unreadable(path);
-  IniText after = *before;
+  const Outcome<IniText> before = loadForUpdate(path);
+  if (!before) return before.failure();
+  IniText after = before.value();
   for (const Cp936Entry& e : accepted) after.set(e.section, e.key, e.value);
-  if (Outcome<void> stored = store(path, *before, after); !stored.ok()) return stored;
+  if (Outcome<void> stored = store(path, before.value(), after); !stored.ok()) return stored;
   return refused;
 }
 
 Outcome<void> deleteProfileKey(const std::string& path, std::string_view section, std::string_view key) {
-  const auto before = loadForUpdate(path);
-  if (!before) return unreadable(path);
-  IniText after = *before;
+  const Outcome<IniText> before = loadForUpdate(path);
+  if (!before) return before.failure();
+  IniText after = before.value();
   if (!after.erase(text::utf8ToCp936(section), text::utf8ToCp936(key))) return {};
-  return store(path, *before, after);
+  return store(path, before.value(), after);
 }
 
 }  // namespace langyu::ini

@@ -4,6 +4,11 @@
 // disk. Nothing is cached: each call reads the file as it is now, and each
 // write replaces the file atomically before it returns, so the next read in
 // any window or process sees it.
+//
+// A path that holds no settings file (a folder, a pipe, a device, a file over
+// 16 MB) reads as an empty file, after a warning on standard error, and
+// refuses every write: a file that could not be read is never replaced. A
+// symbolic link is written through to its target.
 
 #include <cstddef>
 #include <cstdint>

@@ -5,52 +5,42 @@
 #include <filesystem>
 
 #include "files/FileAccess.h"
+#include "files/tests/HostileFiles.h"
 #include "testsupport/TempDir.h"
 
 using langyu::files::ReadRefusal;
 using langyu::files::readSettingsFile;
+using langyu::testing::HostileShape;
+using langyu::testing::hostileShapes;
+using langyu::testing::snapshot;
 using langyu::testing::TempDir;
 
 namespace {
 
 // Settings paths that name something other than a settings file: each is
 // refused at once (no hang on a pipe, no endless read of a device), with a
-// reason that names the path, and left as it is.
-TEST(FileRead, HostileShapesAreRefusedAtOnceAndNamed) {
-  TempDir dir;
-  const std::string fifo = dir.file("fifo.ini");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  const std::string folder = dir.file("folder.ini");
-  std::filesystem::create_directory(folder);
-  const std::string huge = dir.file("huge.ini");
-  ASSERT_EQ(::truncate(dir.write("huge.ini", "").c_str(), 17 * 1024 * 1024), 0);  // sparse: no disk used
-  std::filesystem::create_symlink("/dev/zero", dir.file("zero.ini"));
-  std::filesystem::create_symlink("/dev/urandom", dir.file("random.ini"));
-  std::filesystem::create_symlink(dir.file("nowhere/none.ini"), dir.file("dangling.ini"));
-  std::filesystem::create_symlink(dir.file("loop.ini"), dir.file("loop.ini"));
-  struct Case {
-    std::string path;
-    ReadRefusal refusal;
-  } cases[] = {
-      {fifo, ReadRefusal::NotRegularFile},
-      {folder, ReadRefusal::NotRegularFile},
-      {dir.file("zero.ini"), ReadRefusal::NotRegularFile},
-      {dir.file("random.ini"), ReadRefusal::NotRegularFile},
-      {huge, ReadRefusal::TooLarge},
-      {dir.file("dangling.ini"), ReadRefusal::Missing},
-      {dir.file("absent.ini"), ReadRefusal::Missing},
-      {dir.file("loop.ini"), ReadRefusal::Unreadable},
-  };
-  for (const Case& c : cases) {
-    const langyu::Outcome<std::string> read = readSettingsFile(c.path);
-    ASSERT_FALSE(read.ok()) << c.path;
-    EXPECT_EQ(read.failure().kind<ReadRefusal>(), c.refusal) << c.path;
-    EXPECT_NE(read.failure().reason().find(c.path), std::string::npos) << read.failure().reason();
+// reason that names the path, and left as it is; junk in a regular file is
+// read as it stands.
+TEST(FileRead, HostileShapesAreRefusedAtOnceAndLeftAsTheyAre) {
+  for (const HostileShape& shape : hostileShapes()) {
+    SCOPED_TRACE(shape.name);
+    TempDir dir;
+    const std::string path = dir.file("save.ini");
+    shape.make(path, "[Settings]\r\ntray=1\r\n");
+    const std::string before = snapshot(path);
+    const langyu::Outcome<std::string> read = readSettingsFile(path);
+    if (shape.read == HostileShape::Read::AsJunk) {
+      EXPECT_EQ(read.value(), TempDir::read(path));
+    } else {
+      ASSERT_FALSE(read.ok());
+      const ReadRefusal expected = shape.read == HostileShape::Read::AsMissing ? ReadRefusal::Missing
+                                   : std::string_view(shape.name) == "17 MB file" ? ReadRefusal::TooLarge
+                                                                                   : ReadRefusal::NotRegularFile;
+      EXPECT_EQ(read.failure().kind<ReadRefusal>(), expected);
+      EXPECT_NE(read.failure().reason().find(path), std::string::npos) << read.failure().reason();
+    }
+    EXPECT_EQ(snapshot(path), before);
   }
-  struct stat st {};
-  ASSERT_EQ(::stat(huge.c_str(), &st), 0);
-  EXPECT_EQ(st.st_size, 17 * 1024 * 1024);
-  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST(FileRead, ReadsRegularFilesWholeUpToTheLimit) {
@@ -62,6 +52,9 @@ TEST(FileRead, ReadsRegularFilesWholeUpToTheLimit) {
   EXPECT_EQ(readSettingsFile(dir.file("ten.ini"), 9).failure().kind<ReadRefusal>(), ReadRefusal::TooLarge);
   std::filesystem::create_symlink(dir.file("a.ini"), dir.file("link.ini"));
   EXPECT_EQ(readSettingsFile(dir.file("link.ini")).value(), bytes);
+  std::filesystem::create_symlink(dir.file("loop.ini"), dir.file("loop.ini"));
+  EXPECT_EQ(readSettingsFile(dir.file("loop.ini")).failure().kind<ReadRefusal>(), ReadRefusal::Unreadable);
+  EXPECT_EQ(readSettingsFile(dir.file("absent.ini")).failure().kind<ReadRefusal>(), ReadRefusal::Missing);
 }
 
 TEST(FileRead, ARefusedFileIsReportedOnStandardErrorOnceAndAMissingOneNever) {

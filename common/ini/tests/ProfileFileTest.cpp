@@ -1,20 +1,22 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
 #include "files/FileAccess.h"
+#include "files/tests/HostileFiles.h"
+#include "files/tests/KilledWriter.h"
 #include "ini/IniText.h"
 #include "ini/ProfileFile.h"
 #include "testsupport/TempDir.h"
 
 using namespace langyu::ini;
+using langyu::testing::HostileShape;
+using langyu::testing::killWriterAfter;
+using langyu::testing::snapshot;
+using langyu::testing::strayFiles;
 using langyu::testing::TempDir;
 
 namespace {
@@ -94,11 +96,46 @@ TEST(ProfileFile, ReadOnlyFileOrFolderRefusesEveryWrite) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("ro/save.ini")));
 }
 
-TEST(ProfileFile, UnreadableExistingPathIsNeverOverwritten) {
-  TempDir dir;
-  std::filesystem::create_directory(dir.path() / "save.ini");
-  EXPECT_FALSE(writeProfileString(dir.file("save.ini"), "s", "k", "v"));
-  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "save.ini"));
+// What a user or a broken copy may leave where a settings file belongs. A
+// read never hangs, never grows without bound and never changes the path; a
+// write replaces only what could be read: a refused shape stays as it is, a
+// dangling link gets its target made, and junk bytes are kept as they are.
+TEST(ProfileFile, HostileShapesAreReadAsEmptyOrAsTheyStandAndNeverLost) {
+  const std::string sample = "[Settings]\r\ntray=1\r\n[Skin1]\r\nSkinName=\xC6\xA4\xB7\xF4.bmp\r\n";
+  for (const HostileShape& shape : langyu::testing::hostileShapes()) {
+    SCOPED_TRACE(shape.name);
+    TempDir dir;
+    const std::string path = dir.file("save.ini");
+    shape.make(path, sample);
+    const std::string before = snapshot(path);
+    const std::string bytesBefore = shape.read == HostileShape::Read::AsJunk ? TempDir::read(path) : "";
+    if (shape.read != HostileShape::Read::AsJunk) {
+      EXPECT_EQ(readProfileString(path, "Settings", "tray"), std::nullopt);
+    }
+    EXPECT_EQ(readProfileInt(path, "Langyu", "written", 7), 7);
+    EXPECT_EQ(snapshot(path), before);
+
+    const langyu::Outcome<void> write = writeProfileString(path, "Langyu", "written", "1");
+    const bool written = write.ok();
+    switch (shape.read) {
+      case HostileShape::Read::Refused:
+        ASSERT_FALSE(written);
+        EXPECT_NE(write.failure().reason().find(path), std::string::npos) << write.failure().reason();
+        EXPECT_FALSE(deleteProfileKey(path, "Settings", "tray"));
+        EXPECT_EQ(snapshot(path), before);
+        break;
+      case HostileShape::Read::AsMissing:
+        EXPECT_TRUE(written);
+        EXPECT_TRUE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(TempDir::read(path), "[Langyu]\r\nwritten=1\r\n");
+        break;
+      case HostileShape::Read::AsJunk:
+        EXPECT_TRUE(written);
+        EXPECT_TRUE(TempDir::read(path).starts_with(bytesBefore));
+        EXPECT_EQ(readProfileInt(path, "Langyu", "written", 7), 1);
+        break;
+    }
+  }
 }
 
 TEST(ProfileFile, LineBreakInAValueIsRefusedInsteadOfAddingKeys) {
@@ -148,8 +185,9 @@ TEST(ProfileFile, DeleteKeyRemovesItAndIgnoresMissingOnes) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("missing.ini")));
 }
 
-// A writer killed at random instants must leave either the old or the new file.
-TEST(ProfileFile, WriterKilledMidWriteLeavesAWholeFile) {
+// A writer killed at random instants must leave either the old or the new
+// file, and at most the temporary it was writing, which the next write removes.
+TEST(ProfileFile, WriterKilledMidWriteLeavesAWholeFileAndNothingElse) {
   TempDir dir;
   const std::string path = dir.file("save.ini");
   constexpr int kKeys = 300;
@@ -160,16 +198,9 @@ TEST(ProfileFile, WriterKilledMidWriteLeavesAWholeFile) {
   const std::string longValue(4000, 'L');
   std::mt19937 random(12345);
   for (int round = 0; round < 60; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int n = 0;; ++n) {
-        (void)writeProfileString(path, "Settings", "key" + std::to_string(n % kKeys), n % 2 ? longValue : shortValue);
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(500 + random() % 5000));
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(killWriterAfter(std::chrono::microseconds(500 + random() % 5000), [&](int n) {
+      (void)writeProfileString(path, "Settings", "key" + std::to_string(n % kKeys), n % 2 ? longValue : shortValue);
+    }));
 
     const IniText ini(*langyu::files::readWholeFile(path));
     for (int i = 0; i < kKeys; ++i) {
@@ -178,6 +209,9 @@ TEST(ProfileFile, WriterKilledMidWriteLeavesAWholeFile) {
       ASSERT_TRUE(*value == std::string(40, 'a') || *value == shortValue || *value == longValue)
           << "round " << round << " key" << i << " holds a torn value";
     }
+    ASSERT_LE(strayFiles(dir.path(), {"save.ini"}).size(), 1u) << "round " << round;
+    ASSERT_TRUE(writeProfileString(path, "Settings", "key0", std::string(40, 'a')));
+    ASSERT_EQ(strayFiles(dir.path(), {"save.ini"}), std::vector<std::string>()) << "round " << round;
   }
 }
 
