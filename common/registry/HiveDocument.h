@@ -3,10 +3,15 @@
 // order, each with its lines in order. Values of types we do not handle and
 // lines we cannot read are kept as they stood, so that rewriting the file
 // loses nothing a user put there. All names are code page 936 bytes.
+//
+// Keys and values are indexed by their case-folded names, so that building a
+// document and every look-up or change take time in proportion to the names
+// involved, not to the size of the hive.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace langyu::registry {
@@ -44,38 +49,67 @@ struct HiveSection {
   bool operator==(const HiveSection&) const = default;
 };
 
-struct HiveDocument {
-  explicit HiveDocument(std::string root) : rootName(std::move(root)) {}
+class HiveDocument {
+ public:
+  explicit HiveDocument(std::string rootName);
 
-  std::string rootName;               // "HKEY_CURRENT_USER" or "HKEY_LOCAL_MACHINE"
-  std::vector<std::string> preamble;  // lines before the first key, kept as written
-  std::vector<HiveSection> sections;
+  const std::string& rootName() const { return rootName_; }  // "HKEY_CURRENT_USER" or "HKEY_LOCAL_MACHINE"
+  const std::vector<std::string>& preamble() const { return preamble_; }  // lines before the first key
+  const std::vector<HiveSection>& sections() const { return sections_; }
 
   // A key exists when it has a block or lies above one; the root always exists.
   bool hasKey(std::string_view path) const;
 
-  // Adds an empty block for the key when it does not exist; true when added.
-  bool addKey(std::string_view path);
-
   // The value of that name (case-insensitive) in the key's block, or null.
   const HiveEntry* findValue(std::string_view path, std::string_view name) const;
 
-  // Replaces the value of the same name in place, or appends it to the key's
-  // block, adding the block when missing.
+  // Replaces the value of the same name in place (its stored spelling stays),
+  // or appends it to the key's block, adding the block when missing.
   void setValue(std::string_view path, HiveEntry value);
 
   // True when a value was removed.
   bool deleteValue(std::string_view path, std::string_view name);
 
-  // The key's block, added at the end when missing (the parser merges repeated
-  // blocks of one key this way).
-  HiveSection& sectionFor(std::string_view path);
+  // The steps of reading a document from its text, in file order:
+  // room for a text of that many lines (a bound on its keys)
+  void reserve(std::size_t lines);
+  void addPreambleLine(std::string line);
+  // The block of a key of this hive, the earlier one when the key was
+  // written before (repeated blocks of one key merge); its index.
+  std::size_t openKeyBlock(std::string_view path);
+  // A block kept as written (another root, a deletion, a bad header); its index.
+  std::size_t openForeignBlock(std::string header);
+  // Appends a line to a block; a value replaces an earlier value of the same
+  // name whole, spelling included, as the later line wins on import.
+  void addEntry(std::size_t section, HiveEntry entry);
 
-  bool operator==(const HiveDocument&) const = default;
+  // Equal when their text would be the same.
+  bool operator==(const HiveDocument& other) const;
 
  private:
-  // Index of the key's own block, or sections.size().
-  std::size_t sectionIndex(std::string_view path) const;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  // A block's values are searched in order until it holds this many entries,
+  // which costs less than hashing; from then on they are indexed.
+  static constexpr std::size_t kIndexedFrom = 16;
+
+  std::size_t blockOf(std::string_view path) const;
+  std::size_t valueOf(std::size_t section, std::string_view name) const;
+  void indexValues(std::size_t section);
+
+  std::string rootName_;
+  std::vector<std::string> preamble_;
+  std::vector<HiveSection> sections_;
+  // Every key that has a block or lies above one, by folded path: its block,
+  // or kNone for a key that only lies above others.
+  NameIndex keys_;
+  // The values of large blocks by folded name: their place in the block.
+  std::unordered_map<std::size_t, NameIndex> valuesOfLargeBlocks_;
 };
 
 }  // namespace langyu::registry

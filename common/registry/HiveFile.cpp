@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,18 +36,14 @@ class ExclusiveLock {
   int fd_;
 };
 
-bool isMissing(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
-}
-
 }  // namespace
 
 HiveFile::HiveFile(std::string path, std::string rootName) : path_(std::move(path)), rootName_(std::move(rootName)) {}
 
 std::optional<HiveDocument> HiveFile::load() const {
-  if (auto bytes = files::readWholeFile(path_)) return parseHive(*bytes, rootName_);
-  if (isMissing(path_)) return HiveDocument(rootName_);
+  const Outcome<std::string> bytes = files::readSettingsFile(path_);
+  if (bytes) return parseHive(bytes.value(), rootName_);
+  if (bytes.failure().kind<files::ReadRefusal>() == files::ReadRefusal::Missing) return HiveDocument(rootName_);
   return std::nullopt;
 }
 

@@ -5,7 +5,8 @@
 // A change reloads the file, applies itself and replaces the file atomically,
 // all under an exclusive flock on "<file>.lock" beside it: several programs of
 // the suite write the user's hive, and one's write must not undo another's.
-// A kill at any instant leaves the old or the new file.
+// A kill at any instant leaves the old or the new file. A hive that is a
+// symbolic link is written through to the link's target.
 
 #include <functional>
 #include <optional>
@@ -21,8 +22,9 @@ class HiveFile {
 
   const std::string& path() const { return path_; }
 
-  // The hive as it is now; a missing file is an empty hive. Nothing when the
-  // file exists but cannot be read.
+  // The hive as it is now; a missing file (a dangling link too) is an empty
+  // hive. Nothing when the read was refused (a folder, pipe, device, a file
+  // over 16 MB: see files::readSettingsFile), so that nothing replaces it.
   std::optional<HiveDocument> load() const;
 
   // True when the hive may be rewritten: its folder exists (it is created

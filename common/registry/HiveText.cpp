@@ -5,7 +5,6 @@
 
 #include "text/Cp936.h"
 #include "KeyPath.h"
-#include "text/CaseFold.h"
 #include "text/Trim.h"
 
 namespace langyu::registry {
@@ -20,7 +19,8 @@ using text::trim;
 using text::trimLeft;
 using text::trimRight;
 
-bool equalsAscii(std::string_view a, std::string_view b) { return text::equalsIgnoreCaseUtf8(a, b); }
+// Root names and type words are ASCII.
+bool equalsAscii(std::string_view a, std::string_view b) { return sameName(a, b); }
 
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -235,20 +235,6 @@ HiveEntry readEntry(const Lines& lines, std::size_t& index) {
   return other;
 }
 
-// A value replaces an earlier one of the same name whole, spelling included,
-// as the later line wins on import.
-void addEntry(std::vector<HiveEntry>& entries, HiveEntry entry) {
-  if (entry.isValue()) {
-    for (auto& earlier : entries) {
-      if (earlier.isValue() && text::equalsIgnoreCaseCp936(earlier.name, entry.name)) {
-        earlier = std::move(entry);
-        return;
-      }
-    }
-  }
-  entries.push_back(std::move(entry));
-}
-
 bool isSectionHeader(std::string_view trimmed) {
   return trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']';
 }
@@ -257,18 +243,13 @@ bool isSectionHeader(std::string_view trimmed) {
 // of the same key) or a foreign block kept as written.
 std::size_t openSection(HiveDocument& doc, std::string_view line) {
   const std::string_view inner = trim(line).substr(1, trim(line).size() - 2);
-  const std::string_view root = doc.rootName;
+  const std::string_view root = doc.rootName();
   if (inner.size() >= root.size() && equalsAscii(inner.substr(0, root.size()), root)) {
-    if (inner.size() == root.size()) return static_cast<std::size_t>(&doc.sectionFor("") - doc.sections.data());
+    if (inner.size() == root.size()) return doc.openKeyBlock("");
     const std::string_view path = inner.substr(root.size() + 1);
-    if (inner[root.size()] == '\\' && !path.empty() && isCanonicalKeyPath(path)) {
-      return static_cast<std::size_t>(&doc.sectionFor(path) - doc.sections.data());
-    }
+    if (inner[root.size()] == '\\' && !path.empty() && isCanonicalKeyPath(path)) return doc.openKeyBlock(path);
   }
-  HiveSection& foreign = doc.sections.emplace_back();
-  foreign.ofThisHive = false;
-  foreign.header = std::string(line);
-  return doc.sections.size() - 1;
+  return doc.openForeignBlock(std::string(line));
 }
 
 void appendValueName(std::string& out, std::string_view name) {
@@ -314,6 +295,7 @@ void appendEntry(std::string& out, const HiveEntry& entry) {
 HiveDocument parseHive(std::string_view bytes, std::string rootName) {
   HiveDocument doc(std::move(rootName));
   const Lines lines = splitLines(bytes);
+  doc.reserve(lines.size());
   constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
   std::size_t current = kNoSection;
   bool signatureChecked = false;
@@ -328,11 +310,11 @@ HiveDocument parseHive(std::string_view bytes, std::string rootName) {
     if (isSectionHeader(trimmed)) {
       current = openSection(doc, line);
     } else if (current == kNoSection) {
-      doc.preamble.emplace_back(line);
-    } else if (!doc.sections[current].ofThisHive) {
-      doc.sections[current].entries.push_back(keptLines({std::string(line)}));
+      doc.addPreambleLine(std::string(line));
+    } else if (!doc.sections()[current].ofThisHive) {
+      doc.addEntry(current, keptLines({std::string(line)}));
     } else {
-      addEntry(doc.sections[current].entries, readEntry(lines, i));
+      doc.addEntry(current, readEntry(lines, i));
     }
   }
   return doc;
@@ -342,17 +324,17 @@ std::string serializeHive(const HiveDocument& doc) {
   std::string out(kSignature);
   out += kLineEnd;
   out += kLineEnd;
-  if (!doc.preamble.empty()) {
-    for (const auto& line : doc.preamble) {
+  if (!doc.preamble().empty()) {
+    for (const auto& line : doc.preamble()) {
       out += line;
       out += kLineEnd;
     }
     out += kLineEnd;
   }
-  for (const auto& section : doc.sections) {
+  for (const auto& section : doc.sections()) {
     if (section.ofThisHive) {
       out += '[';
-      out += doc.rootName;
+      out += doc.rootName();
       if (!section.path.empty()) {
         out += '\\';
         out += section.path;

@@ -21,9 +21,11 @@ std::optional<std::string> normalizeKeyPath(std::string_view path);
 // True when every name of a non-empty path is non-empty.
 bool isCanonicalKeyPath(std::string_view path);
 
-bool keyPathsEqual(std::string_view a, std::string_view b);
+// The form that names and key paths matching without regard to case share:
+// their characters case-folded, in UTF-8, so that it can key a hash map.
+std::string foldedName(std::string_view cp936);
 
-// True when `path` is `ancestor` or lies below it.
-bool keyPathIsWithin(std::string_view path, std::string_view ancestor);
+// True when two names (or key paths) have the same folded form.
+bool sameName(std::string_view a, std::string_view b);
 
 }  // namespace langyu::registry

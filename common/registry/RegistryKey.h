@@ -8,10 +8,14 @@
 // write goes through to it at once. A value's type is kept: reading a string
 // as an integer, or an integer as a string, fails.
 //
+// Only writing a value changes the hive file: opening a key, even one that is
+// created, writes nothing (a created key is written with its first value), so
+// merely starting a program never rewrites a hive.
+//
 //   RegistryKey key;
 //   if (key.open(Hive::CurrentUser, "Control Panel\\Desktop\\Dizir2",
 //                OpenMode::CreateIfMissing, Access::ReadWrite)) {
-//     key.writeString("mt1", "RUN");
+//     key.writeValues(ValueBatch().string("mt1", "RUN").integer("mt1s3", 0));
 //     key.close();
 //   }
 
@@ -22,6 +26,7 @@
 
 #include "registry/HiveFile.h"
 #include "registry/HiveLocations.h"
+#include "registry/ValueBatch.h"
 
 namespace langyu::registry {
 
@@ -33,9 +38,10 @@ class RegistryKey {
   RegistryKey();  // hives where the environment puts them
   explicit RegistryKey(HiveLocations locations);
 
-  // False when the path is malformed, the key is missing and may not be
-  // created, or read-write access is asked of a hive that cannot be written
-  // (a read-only file or folder, or no right to write machine-wide).
+  // False when the path is malformed, the hive file was refused (see
+  // files::readSettingsFile), the key is missing and may not be created, or
+  // read-write access is asked of a hive that cannot be written (a read-only
+  // file or folder, or no right to write machine-wide).
   bool open(Hive hive, std::string_view path, OpenMode mode, Access access);
   void close();
   bool isOpen() const { return file_.has_value(); }
@@ -44,9 +50,10 @@ class RegistryKey {
   std::optional<std::string> readString(std::string_view name) const;
   std::optional<std::int32_t> readInteger(std::string_view name) const;
 
-  // Writes need a key opened for read-write. A registry string ends at its
-  // first NUL character, as the platform's strings do; a value name cannot
-  // hold a line break.
+  // Writes need a key opened for read-write; see ValueBatch for the rules of
+  // names and strings. writeValues stores the whole batch in one rewrite of
+  // the hive, or nothing.
+  bool writeValues(const ValueBatch& batch);
   bool writeString(std::string_view name, std::string_view value);
   bool writeInteger(std::string_view name, std::int32_t value);
 
@@ -54,8 +61,8 @@ class RegistryKey {
   bool deleteValue(std::string_view name);
 
  private:
-  const HiveEntry* find(const HiveDocument& doc, std::string_view name) const;
-  bool write(std::string_view name, HiveEntry value);
+  // The value as the hive holds it now, or nothing.
+  std::optional<HiveEntry> find(std::string_view name) const;
 
   HiveLocations locations_;
   std::optional<HiveFile> file_;

@@ -123,9 +123,9 @@ TEST(HiveText, ReadsEachValueLineByItsType) {
   };
   for (const auto& c : cases) {
     const HiveDocument doc = parseHive("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n" + c.line + "\r\n", kRoot);
-    ASSERT_EQ(doc.sections.size(), 1u) << c.line;
-    ASSERT_EQ(doc.sections[0].entries.size(), 1u) << c.line;
-    const HiveEntry& entry = doc.sections[0].entries[0];
+    ASSERT_EQ(doc.sections().size(), 1u) << c.line;
+    ASSERT_EQ(doc.sections()[0].entries.size(), 1u) << c.line;
+    const HiveEntry& entry = doc.sections()[0].entries[0];
     EXPECT_EQ(entry.kind, c.kind) << c.line;
     EXPECT_EQ(entry.name, c.name) << c.line;
     EXPECT_EQ(entry.text, c.text) << c.line;

@@ -5,12 +5,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <set>
 
+#include "files/tests/HostileFiles.h"
+#include "files/tests/KilledWriter.h"
+#include "registry/HiveText.h"
 #include "registry/RegistryKey.h"
 #include "testsupport/TempDir.h"
 #include "text/Cp936.h"
 
 using namespace langyu::registry;
+using langyu::testing::HostileShape;
+using langyu::testing::killWriterAfter;
+using langyu::testing::snapshot;
+using langyu::testing::strayFiles;
 using langyu::testing::TempDir;
 using langyu::text::utf8ToCp936;
 
@@ -92,17 +101,53 @@ TEST_F(RegistryKeyTest, PathsAndNamesMatchWithoutCaseAndKeepTheirSpelling) {
   EXPECT_FALSE(k.isOpen());
 }
 
-TEST_F(RegistryKeyTest, AMissingHiveReadsAsEmptyAndOnlyCreatingAKeyWritesIt) {
+TEST_F(RegistryKeyTest, AMissingHiveReadsAsEmptyAndOnlyAValueWriteCreatesIt) {
   locations = HiveLocations::inFolder(dir.file("not/yet"));
   RegistryKey k = key();
   EXPECT_FALSE(k.open(Hive::CurrentUser, kAlarmKey, OpenMode::OpenExisting, Access::Read));
   EXPECT_FALSE(k.open(Hive::CurrentUser, kAlarmKey, OpenMode::OpenExisting, Access::ReadWrite));
   EXPECT_FALSE(std::filesystem::exists(locations.currentUser));
 
+  // A created key is written with its first value; until then no file changes.
   ASSERT_TRUE(k.open(Hive::CurrentUser, kAlarmKey, OpenMode::CreateIfMissing, Access::ReadWrite));
-  EXPECT_EQ(userHive(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Dizir2]\r\n\r\n");
+  ASSERT_TRUE(opened(kAlarmKey, OpenMode::CreateIfMissing, Access::Read).isOpen());
   EXPECT_FALSE(k.valueExists("mt1"));
+  EXPECT_FALSE(k.deleteValue("mt1"));
+  EXPECT_FALSE(std::filesystem::exists(locations.currentUser));
+  EXPECT_FALSE(key().open(Hive::CurrentUser, kAlarmKey, OpenMode::OpenExisting, Access::Read));
+
+  ASSERT_TRUE(k.writeString("mt1", "RUN"));
+  EXPECT_EQ(userHive(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Dizir2]\r\n\"mt1\"=\"RUN\"\r\n\r\n");
   EXPECT_TRUE(opened(kAlarmKey, OpenMode::OpenExisting, Access::Read).isOpen());
+}
+
+TEST_F(RegistryKeyTest, ABatchWritesTheSameBytesAsOneWriteAfterAnotherOrNothing) {
+  const std::string start = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Dizir2]\r\n"
+                            "\"mt1s2\"=\"7:00\"\r\n\"Flag\"=dword:00000000\r\n\r\n";
+  std::filesystem::create_directory(dir.path() / "one");
+  const std::string one = dir.write("one/HKEY_CURRENT_USER.reg", start);
+  const std::string batch = dir.write("HKEY_CURRENT_USER.reg", start);
+  RegistryKey single(HiveLocations::inFolder(dir.file("one")));
+  ASSERT_TRUE(single.open(Hive::CurrentUser, kAlarmKey, OpenMode::OpenExisting, Access::ReadWrite));
+  ASSERT_TRUE(single.writeInteger("flag", 1) && single.writeString("mt1", "RUN") &&
+              single.writeString("MT1S2", "8:30") && single.writeInteger("mt1s3", 4) &&
+              single.writeString("mt1s4", "请注意") && single.writeString("mt1s1", "2024/5/1"));
+
+  RegistryKey k = opened(kAlarmKey, OpenMode::OpenExisting);
+  const ValueBatch values = ValueBatch()
+                                .integer("flag", 1)
+                                .string("mt1", "RUN")
+                                .string("MT1S2", "8:30")
+                                .integer("mt1s3", 4)
+                                .string("mt1s4", "请注意")
+                                .string("mt1s1", "2024/5/1");
+  ASSERT_TRUE(k.writeValues(values));
+  EXPECT_EQ(TempDir::read(batch), TempDir::read(one));
+
+  // A name that cannot be stored spoils the batch: none of it is written.
+  EXPECT_FALSE(k.writeValues(ValueBatch().integer("flag", 0).string("bad\nname", "x")));
+  EXPECT_EQ(TempDir::read(batch), TempDir::read(one));
+  EXPECT_FALSE(opened(kAlarmKey, OpenMode::OpenExisting, Access::Read).writeValues(values));
 }
 
 TEST_F(RegistryKeyTest, WritingOneValueLeavesEveryOtherValueAndLineAsItWas) {
@@ -195,6 +240,105 @@ TEST_F(RegistryKeyTest, WritersInTwoProcessesLoseNothing) {
   for (const char* prefix : writers) {
     for (int i = 0; i < kWritesEach; ++i) EXPECT_EQ(k.readInteger(prefix + std::to_string(i)), i) << prefix << i;
   }
+}
+
+// What a user, a copy from Windows or a broken disk may leave where the hive
+// belongs. Starting a program (opening keys, creating one, reading) changes
+// nothing; a refused hive refuses every write; a dangling link gets its
+// target written; junk is kept as lines beside what the user saves.
+TEST_F(RegistryKeyTest, HostileHivesStayAsTheyAreUntilAValueIsSavedAndKeepWhatCouldNotBeRead) {
+  const std::string sample =
+      "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Dizir2]\r\n"
+      "\"mt1\"=\"RUN\"\r\n\"mt1s3\"=dword:00000000\r\n\r\n";
+  for (const HostileShape& shape : langyu::testing::hostileShapes()) {
+    SCOPED_TRACE(shape.name);
+    TempDir folder;
+    locations = HiveLocations::inFolder(folder.path().string());
+    const std::string path = locations.currentUser;
+    shape.make(path, sample);
+    const std::string before = snapshot(path);
+    const std::string bytesBefore = shape.read == HostileShape::Read::AsJunk ? TempDir::read(path) : "";
+
+    RegistryKey reader = key();
+    if (reader.open(Hive::CurrentUser, kAlarmKey, OpenMode::CreateIfMissing, Access::Read)) {
+      (void)reader.readString("mt1");
+      (void)reader.readInteger("mt1s3");
+    }
+    RegistryKey writer = key();
+    const bool openedForWriting =
+        writer.open(Hive::CurrentUser, "Software\\Langyu", OpenMode::CreateIfMissing, Access::ReadWrite);
+    EXPECT_EQ(snapshot(path), before);
+
+    switch (shape.read) {
+      case HostileShape::Read::Refused:
+        EXPECT_FALSE(openedForWriting);
+        EXPECT_FALSE(writer.writeString("saved", "1"));
+        EXPECT_EQ(snapshot(path), before);
+        break;
+      case HostileShape::Read::AsMissing:
+        ASSERT_TRUE(openedForWriting);
+        ASSERT_TRUE(writer.writeString("saved", "1"));
+        EXPECT_TRUE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(TempDir::read(path), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Langyu]\r\n\"saved\"=\"1\"\r\n\r\n");
+        break;
+      case HostileShape::Read::AsJunk: {
+        ASSERT_TRUE(openedForWriting);
+        ASSERT_TRUE(writer.writeString("saved", "1"));
+        HiveDocument expected = parseHive(bytesBefore, "HKEY_CURRENT_USER");
+        expected.setValue("Software\\Langyu", HiveEntry::string("saved", "1"));
+        EXPECT_TRUE(parseHive(TempDir::read(path), "HKEY_CURRENT_USER") == expected);
+        EXPECT_EQ(writer.readString("saved"), "1");
+        break;
+      }
+    }
+  }
+}
+
+// A writer killed at random instants while it saves a batch: the hive holds
+// the whole batch or none of it, and beside it at most the temporary the
+// writer was filling, which the next write removes.
+TEST_F(RegistryKeyTest, AWriterKilledMidBatchLeavesAllOfItOrNoneAndNothingElse) {
+  std::string start = "REGEDIT4\r\n\r\n";
+  for (int i = 0; i < 2000; ++i) start += "[HKEY_CURRENT_USER\\Other\\K" + std::to_string(i) + "]\r\n\"v\"=\"x\"\r\n\r\n";
+  dir.write("HKEY_CURRENT_USER.reg", start);
+  const auto batch = [](int n) {
+    const std::string text = std::to_string(n);
+    return ValueBatch()
+        .integer("Flag", n)
+        .string("mt1", text)
+        .string("mt1s1", text)
+        .string("mt1s2", text)
+        .integer("mt1s3", n)
+        .string("mt1s4", text)
+        .string("mt1s5", text);
+  };
+  const std::set<std::string> expected = {"HKEY_CURRENT_USER.reg", "HKEY_CURRENT_USER.reg.lock"};
+  std::mt19937 random(99);
+  for (int round = 0; round < 40; ++round) {
+    ASSERT_TRUE(killWriterAfter(std::chrono::microseconds(500 + random() % 20000), [&](int n) {
+      RegistryKey k = key();
+      if (k.open(Hive::CurrentUser, kAlarmKey, OpenMode::CreateIfMissing, Access::ReadWrite)) {
+        (void)k.writeValues(batch(n));
+      }
+    }));
+    RegistryKey k = opened(kAlarmKey);
+    const std::optional<std::int32_t> flag = k.readInteger("Flag");
+    if (flag) {
+      const std::string text = std::to_string(*flag);
+      for (const char* name : {"mt1", "mt1s1", "mt1s2", "mt1s4", "mt1s5"}) {
+        ASSERT_EQ(k.readString(name), text) << "round " << round << " " << name;
+      }
+      ASSERT_EQ(k.readInteger("mt1s3"), *flag) << "round " << round;
+    } else {
+      ASSERT_FALSE(k.valueExists("mt1")) << "round " << round;
+    }
+    ASSERT_EQ(k.readString("Other\\K1999"), std::nullopt);
+    ASSERT_LE(strayFiles(dir.path(), expected).size(), 1u) << "round " << round;
+    ASSERT_TRUE(k.writeValues(batch(-1)));
+    ASSERT_EQ(strayFiles(dir.path(), expected), std::vector<std::string>()) << "round " << round;
+  }
+  RegistryKey other = opened("Other\\K1999", OpenMode::OpenExisting, Access::Read);
+  EXPECT_EQ(other.readString("v"), "x");
 }
 
 TEST(HiveLocations, ComeFromTheEnvironment) {
