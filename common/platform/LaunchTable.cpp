@@ -191,7 +191,13 @@ LaunchTable LaunchTable::builtIn() { return parse(defaultLaunchTableText()); }
 
 LaunchTable LaunchTable::load(const std::string& path, std::vector<std::string>* problems) {
   LaunchTable table;
-  if (const std::optional<std::string> text = files::readWholeFile(path)) table = parse(*text, problems);
+  // A file that is no regular file or is over 16 MB is refused (and named on
+  // standard error): the built-in table stands in for it, as for a missing one.
+  if (const Outcome<std::string> text = files::readSettingsFile(path)) {
+    table = parse(text.value(), problems);
+  } else if (problems && text.failure().kind<files::ReadRefusal>() != files::ReadRefusal::Missing) {
+    problems->push_back(text.failure().reason());
+  }
   for (LaunchEntry& fallback : builtIn().entries_) {
     bool present = false;
     for (const LaunchEntry& e : table.entries_) present = present || comparable(e.commandLine) == comparable(fallback.commandLine);

@@ -48,8 +48,11 @@ bool isBelowUsr(const std::string& folder) { return folder == "/usr" || folder.s
 // ago) is never replaced, and nobody ever sees half a file.
 void copyUnlessPresent(const std::string& from, const std::string& to) {
   if (files::pathExists(to)) return;
-  const std::optional<std::string> bytes = files::readWholeFile(from);
-  if (!bytes) return;
+  // A default that is no regular file or is over 16 MB is refused (and named
+  // on standard error): nothing is copied.
+  const Outcome<std::string> read = files::readSettingsFile(from);
+  if (!read) return;
+  const std::string& bytes = read.value();
   std::error_code ignored;
   const std::filesystem::path target(to);
   std::filesystem::create_directories(target.parent_path(), ignored);
@@ -60,8 +63,8 @@ void copyUnlessPresent(const std::string& from, const std::string& to) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   bool written = ::fchmod(fd, 0666 & ~mask) == 0;
-  for (std::size_t done = 0; written && done < bytes->size();) {
-    const ssize_t n = ::write(fd, bytes->data() + done, bytes->size() - done);
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     written = n > 0;
     if (written) done += static_cast<std::size_t>(n);

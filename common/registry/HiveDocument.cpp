@@ -64,7 +64,10 @@ const HiveEntry* HiveDocument::findValue(std::string_view path, std::string_view
 void HiveDocument::setValue(std::string_view path, HiveEntry value) {
   const std::size_t section = openKeyBlock(path);
   const std::size_t entry = valueOf(section, value.name);
-  if (entry == kNone) return addEntry(section, std::move(value));
+  if (entry == kNone) {
+    addEntry(section, std::move(value));
+    return;
+  }
   HiveEntry& stored = sections_[section].entries[entry];
   value.name = std::move(stored.name);  // the stored spelling stays
   stored = std::move(value);
@@ -81,9 +84,7 @@ bool HiveDocument::deleteValue(std::string_view path, std::string_view name) {
   return true;
 }
 
-void HiveDocument::reserve(std::size_t lines) {
-  keys_.reserve(lines);
-}
+void HiveDocument::reserve(std::size_t lines) { keys_.reserve(lines); }
 
 void HiveDocument::addPreambleLine(std::string line) { preamble_.push_back(std::move(line)); }
 
@@ -114,17 +115,20 @@ std::size_t HiveDocument::openForeignBlock(std::string header) {
 
 void HiveDocument::addEntry(std::size_t section, HiveEntry entry) {
   auto& entries = sections_[section].entries;
-  if (entry.isValue() && sections_[section].ofThisHive) {
+  const bool value = entry.isValue() && sections_[section].ofThisHive;
+  if (value) {
     if (const std::size_t earlier = valueOf(section, entry.name); earlier != kNone) {
       entries[earlier] = std::move(entry);
       return;
     }
-    if (const auto large = valuesOfLargeBlocks_.find(section); large != valuesOfLargeBlocks_.end()) {
-      large->second.emplace(foldedName(entry.name), entries.size());
-    }
   }
   entries.push_back(std::move(entry));
-  if (entries.size() == kIndexedFrom) indexValues(section);
+  if (!value) return;
+  if (const auto large = valuesOfLargeBlocks_.find(section); large != valuesOfLargeBlocks_.end()) {
+    large->second.emplace(foldedName(entries.back().name), entries.size() - 1);
+  } else if (entries.size() >= kIndexedFrom) {
+    indexValues(section);
+  }
 }
 
 bool HiveDocument::operator==(const HiveDocument& other) const {

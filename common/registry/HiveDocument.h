@@ -4,9 +4,10 @@
 // lines we cannot read are kept as they stood, so that rewriting the file
 // loses nothing a user put there. All names are code page 936 bytes.
 //
-// Keys and values are indexed by their case-folded names, so that building a
-// document and every look-up or change take time in proportion to the names
-// involved, not to the size of the hive.
+// Keys are indexed by their case-folded paths and the values of large blocks
+// by their case-folded names (a few values are found faster in order), so
+// that building a document takes time in proportion to its text, and a
+// look-up or change in proportion to the names involved and the block.
 
 #include <cstdint>
 #include <string>

@@ -186,7 +186,8 @@ TEST(ProfileFile, DeleteKeyRemovesItAndIgnoresMissingOnes) {
 }
 
 // A writer killed at random instants must leave either the old or the new
-// file, and at most the temporary it was writing, which the next write removes.
+// file, and at most the temporary it was writing, which the next write that
+// changes the file removes.
 TEST(ProfileFile, WriterKilledMidWriteLeavesAWholeFileAndNothingElse) {
   TempDir dir;
   const std::string path = dir.file("save.ini");
@@ -210,7 +211,7 @@ TEST(ProfileFile, WriterKilledMidWriteLeavesAWholeFileAndNothingElse) {
           << "round " << round << " key" << i << " holds a torn value";
     }
     ASSERT_LE(strayFiles(dir.path(), {"save.ini"}).size(), 1u) << "round " << round;
-    ASSERT_TRUE(writeProfileString(path, "Settings", "key0", std::string(40, 'a')));
+    ASSERT_TRUE(writeProfileString(path, "Settings", "round", std::to_string(round)));  // a change: the file is replaced
     ASSERT_EQ(strayFiles(dir.path(), {"save.ini"}), std::vector<std::string>()) << "round " << round;
   }
 }

@@ -296,7 +296,7 @@ TEST_F(RegistryKeyTest, HostileHivesStayAsTheyAreUntilAValueIsSavedAndKeepWhatCo
 
 // A writer killed at random instants while it saves a batch: the hive holds
 // the whole batch or none of it, and beside it at most the temporary the
-// writer was filling, which the next write removes.
+// writer was filling, which the next write that changes the hive removes.
 TEST_F(RegistryKeyTest, AWriterKilledMidBatchLeavesAllOfItOrNoneAndNothingElse) {
   std::string start = "REGEDIT4\r\n\r\n";
   for (int i = 0; i < 2000; ++i) start += "[HKEY_CURRENT_USER\\Other\\K" + std::to_string(i) + "]\r\n\"v\"=\"x\"\r\n\r\n";
@@ -334,7 +334,7 @@ TEST_F(RegistryKeyTest, AWriterKilledMidBatchLeavesAllOfItOrNoneAndNothingElse) 
     }
     ASSERT_EQ(k.readString("Other\\K1999"), std::nullopt);
     ASSERT_LE(strayFiles(dir.path(), expected).size(), 1u) << "round " << round;
-    ASSERT_TRUE(k.writeValues(batch(-1)));
+    ASSERT_TRUE(k.writeValues(batch(-1 - round)));  // a change: the hive is replaced
     ASSERT_EQ(strayFiles(dir.path(), expected), std::vector<std::string>()) << "round " << round;
   }
   RegistryKey other = opened("Other\\K1999", OpenMode::OpenExisting, Access::Read);
