@@ -2,15 +2,40 @@
 
 #include <QFileInfo>
 
-namespace langyu::tocsin {
+#include "DateTimeText.h"
 
-void startAlarm(const FiredAlarm& fired, AlarmEffects& effects) {
+namespace langyu::tocsin {
+namespace {
+
+void playIfItExists(const std::optional<QString>& path, AlarmEffects& effects) {
+  if (path && QFileInfo(*path).isFile()) effects.playMusic(*path);
+}
+
+void tellLate(const FiredAlarm& fired, AlarmAction action, AlarmEffects& effects, const QDate& today) {
+  const std::string when = DateTimeText::minute(*fired.missed, today).toStdString();
+  if (action == AlarmAction::Remind) {
+    std::optional<std::string> tip;
+    if (fired.tip) tip = fired.tip->toStdString();
+    effects.showTip(QString::fromStdString(missedReminderText(when, tip)));
+    playIfItExists(fired.path, effects);
+    return;
+  }
+  effects.tellMissed(QString::fromStdString(missedActionText(when, action)));
+}
+
+}  // namespace
+
+void startAlarm(const FiredAlarm& fired, AlarmEffects& effects, const QDate& today) {
   const auto action = fired.action();
   if (!action) return;
+  if (fired.missed) {
+    tellLate(fired, *action, effects, today);
+    return;
+  }
   switch (*action) {
     case AlarmAction::Remind:
       if (fired.tip) effects.showTip(*fired.tip);  // an empty text shows an empty strip
-      if (fired.path && QFileInfo(*fired.path).isFile()) effects.playMusic(*fired.path);
+      playIfItExists(fired.path, effects);
       return;
     case AlarmAction::ShutDown:
     case AlarmAction::LogOff:

@@ -6,6 +6,10 @@
 //   4 运行程序  the slot's path, when it has one
 //   5 运行屏保  the screen-saver file scr/scr.scr in the program folder
 // A code outside 0 to 5 starts nothing.
+//
+// A late slot (`missed`) is never carried out: a reminder shows its strip with
+// the minute it was due ("错过的闹铃 9:05：开会") and plays its music as on
+// time; every other action is only named to the user with that minute.
 
 #include <QString>
 
@@ -24,8 +28,11 @@ class AlarmEffects {
   virtual void startCountdown(AlarmAction action) = 0;
   virtual void runProgram(const QString& path) = 0;
   virtual void runScreenSaver() = 0;
+  // A late alarm's message; the user reads it when they come back.
+  virtual void tellMissed(const QString& text) = 0;
 };
 
-void startAlarm(const FiredAlarm& fired, AlarmEffects& effects);
+// `today` tells whether a late alarm's minute is named with its date.
+void startAlarm(const FiredAlarm& fired, AlarmEffects& effects, const QDate& today);
 
 }  // namespace langyu::tocsin

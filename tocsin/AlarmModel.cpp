@@ -18,4 +18,18 @@ const char* messageText(EditorMessage message) {
   return "";
 }
 
+std::string unreadableDateText(const std::string& text) { return "“" + text + "”不是有效的日期！"; }
+
+namespace {
+const std::string kMissed = "错过的闹铃 ";
+}
+
+std::string missedReminderText(const std::string& when, const std::optional<std::string>& tip) {
+  return kMissed + when + (tip && !tip->empty() ? "：" + *tip : std::string());
+}
+
+std::string missedActionText(const std::string& when, AlarmAction action) {
+  return kMissed + when + "：" + kActionCaptions[static_cast<int>(action)] + "，没有执行！";
+}
+
 }  // namespace langyu::tocsin

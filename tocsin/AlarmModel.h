@@ -50,4 +50,15 @@ enum class EditorMessage {
 
 const char* messageText(EditorMessage message);
 
+// The report when a stored date text does not read as a date:
+// "“2026/2/30”不是有效的日期！".
+std::string unreadableDateText(const std::string& text);
+
+// What the user is told of a late alarm; `when` is the minute it was due in
+// ("9:05", or "2026/12/17 9:05" on another day). A reminder's strip reads
+// "错过的闹铃 9:05：开会" ("错过的闹铃 9:05" without a tip); every other action
+// is named in a message and was not carried out: "错过的闹铃 9:05：自动关机，没有执行！".
+std::string missedReminderText(const std::string& when, const std::optional<std::string>& tip);
+std::string missedActionText(const std::string& when, AlarmAction action);
+
 }  // namespace langyu::tocsin

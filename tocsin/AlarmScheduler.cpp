@@ -25,9 +25,18 @@ void AlarmScheduler::armSetSlots() {
 
 SlotCheck AlarmScheduler::tick(int slot, const std::function<void(const FiredAlarm&)>& start) {
   if (!isArmed(slot)) return SlotCheck::NotArmed;
-  const SlotCheck check = store_.fireIfDue(slot, time_.now(), start);
-  if (check == SlotCheck::Fired) disarm(slot);
+  const SlotCheck check = store_.fireIfDue(slot, time_.now(), start, intervalMs(slot));
+  if (check == SlotCheck::Fired || check == SlotCheck::Missed) disarm(slot);
   return check;
+}
+
+void AlarmScheduler::tellMissed(const std::function<void(const FiredAlarm&)>& start) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (!isArmed(slot)) continue;
+    if (store_.fireIfDue(slot, time_.now(), start, intervalMs(slot), CheckFor::LateOnly) == SlotCheck::Missed) {
+      disarm(slot);
+    }
+  }
 }
 
 }  // namespace langyu::tocsin

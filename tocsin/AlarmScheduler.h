@@ -8,8 +8,13 @@
 //   - desk icon window activated: armSetSlots()
 //   - 确定 saved slot N: arm(N);  停用 with the key opened: disarm(N)
 //   - a tick that fires a slot disarms it; the others keep running.
-// A slot whose minute passed while the program was not running stays set and
-// never fires: there is no catching up.
+//   - program start (after armSetSlots) and a wake or clock change: tellMissed().
+// A slot whose minute passed while the machine slept or was off, or while the
+// program was not running, is late: it is told (a reminder shows, music and
+// all; any other action is named, never carried out) and deleted, found by
+// tellMissed() at once or by the next tick of its timer. Late means its
+// minute ended more than its timer's interval ago; a slot in its minute fires
+// as ever.
 
 #include <array>
 #include <functional>
@@ -38,6 +43,10 @@ class AlarmScheduler {
   // the store's check at the present time. `start` runs the fired action
   // (before the slot's values are deleted); a fired slot is disarmed.
   SlotCheck tick(int slot, const std::function<void(const FiredAlarm&)>& start);
+
+  // Every armed slot that is late goes to `start` (with `missed` set) and is
+  // disarmed; slots in their minute are left to their ticks.
+  void tellMissed(const std::function<void(const FiredAlarm&)>& start);
 
  private:
   AlarmStore& store_;

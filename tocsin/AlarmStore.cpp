@@ -145,25 +145,28 @@ bool AlarmStore::disable(int slot) {
   return true;
 }
 
-SlotCheck AlarmStore::fireIfDue(int slot, const QDateTime& now, const std::function<void(const FiredAlarm&)>& start) {
+SlotCheck AlarmStore::fireIfDue(int slot, const QDateTime& now, const std::function<void(const FiredAlarm&)>& start,
+                                qint64 graceMs, CheckFor what) {
   if (!isSlotNumber(slot)) return SlotCheck::NotDue;
   auto key = openKey(hives_, Access::ReadWrite);
   if (!key) return SlotCheck::KeyUnavailable;
 
-  // The date first, the time only on the right day, as the due test reads them.
   const auto date = readText(*key, fieldName(slot, SlotField::Date));
   if (date.wrongType()) return SlotCheck::WrongType;
-  if (!date.value || !DueTest::isToday(*date.value, now)) return SlotCheck::NotDue;
+  if (!date.value) return SlotCheck::NotDue;
   const auto time = readText(*key, fieldName(slot, SlotField::Time));
   if (time.wrongType()) return SlotCheck::WrongType;
-  if (!time.value || !DueTest::isThisMinute(*time.value, now)) return SlotCheck::NotDue;
+  if (!time.value) return SlotCheck::NotDue;
+  const Timing timing = DueTest::timing(*date.value, *time.value, now, graceMs);
+  if (timing == Timing::NotDue || (timing == Timing::OnTime && what == CheckFor::LateOnly)) return SlotCheck::NotDue;
   const auto code = readNumber(*key, fieldName(slot, SlotField::Action));
   if (code.wrongType()) return SlotCheck::WrongType;
   if (!code.value) return SlotCheck::NotDue;
 
   // Everything the action needs is read before it starts, so a value of
   // another type stops the tick before anything has happened.
-  FiredAlarm fired{slot, *code.value, std::nullopt, std::nullopt};
+  FiredAlarm fired{slot, *code.value, std::nullopt, std::nullopt, std::nullopt};
+  if (timing == Timing::Late) fired.missed = DueTest::dueMinute(*date.value, *time.value);
   const auto action = fired.action();
   const bool needsTip = action == AlarmAction::Remind;
   const bool needsPath = action == AlarmAction::Remind || action == AlarmAction::RunProgram;
@@ -180,7 +183,7 @@ SlotCheck AlarmStore::fireIfDue(int slot, const QDateTime& now, const std::funct
 
   if (action && start) start(fired);
   deleteSlot(*key, slot);
-  return SlotCheck::Fired;
+  return fired.missed ? SlotCheck::Missed : SlotCheck::Fired;
 }
 
 }  // namespace langyu::tocsin

@@ -91,6 +91,7 @@ struct FiredAlarm {
   std::int32_t code = 0;
   std::optional<QString> tip;   // action 0: shown in the tip strip when present
   std::optional<QString> path;  // action 0: music when present and the file exists; action 4: opened when present
+  std::optional<QDateTime> missed;  // a late slot: the start of the minute it was due in
 
   std::optional<AlarmAction> action() const { return actionFromCode(code); }
 };
@@ -102,7 +103,13 @@ enum class SlotCheck {
   NotDue,
   WrongType,  // a value the check needed had another type: nothing started, nothing deleted
   Fired,      // the action was started and the slot's six values deleted
+  Missed,     // the slot was late: the user was told (a reminder shown) and its six values deleted
 };
+
+// Which slots a check takes: the ticks of the check timers take both; the
+// check when the program starts or the machine wakes takes late ones only,
+// so a slot in its minute still fires from its own timer.
+enum class CheckFor { DueOrLate, LateOnly };
 
 class AlarmStore {
  public:
@@ -134,7 +141,11 @@ class AlarmStore {
   // One check-timer tick: when the slot is due (DueTest) and every value its
   // action needs reads, `start` is called with them, then the six values are
   // deleted. A code outside 0 to 5 starts nothing and is deleted all the same.
-  SlotCheck fireIfDue(int slot, const QDateTime& now, const std::function<void(const FiredAlarm&)>& start);
+  // A slot whose minute ended more than `graceMs` ago is late: `start` gets it
+  // with `missed` set (its action is told about, never carried out), and it
+  // is deleted as a fired slot is.
+  SlotCheck fireIfDue(int slot, const QDateTime& now, const std::function<void(const FiredAlarm&)>& start,
+                      qint64 graceMs = 0, CheckFor what = CheckFor::DueOrLate);
 
   static constexpr const char* kKeyPath = "Control Panel\\Desktop\\Dizir2";
   static constexpr const char* kFlagName = "zelbarin";

@@ -23,6 +23,11 @@ QString DateTimeText::date(const QDate& date) {
   return QStringLiteral("%1/%2/%3").arg(date.year(), 4, 10, QChar(u'0')).arg(date.month()).arg(date.day());
 }
 
+QString DateTimeText::minute(const QDateTime& moment, const QDate& today) {
+  const QString clock = QStringLiteral("%1:%2").arg(moment.time().hour()).arg(moment.time().minute(), 2, 10, QChar(u'0'));
+  return moment.date() == today ? clock : date(moment.date()) + u' ' + clock;
+}
+
 QString DateTimeText::time(const QTime& time) {
   return QStringLiteral("%1:%2:%3")
       .arg(time.hour())

@@ -28,6 +28,8 @@ class DateTimeText {
  public:
   static QString date(const QDate& date);
   static QString time(const QTime& time);
+  // A minute as the user is told of it: "9:05" on `today`, else "2026/12/17 9:05".
+  static QString minute(const QDateTime& moment, const QDate& today);
 
   static std::optional<QDate> readDate(const QString& text);
   static std::optional<QTime> readTime(const QString& text);

@@ -15,4 +15,19 @@ bool DueTest::isThisMinute(const QString& timeText, const QDateTime& now) {
   return time && time->hour() == present.hour() && time->minute() == present.minute();
 }
 
+std::optional<QDateTime> DueTest::dueMinute(const QString& dateText, const QString& timeText) {
+  const auto date = DateTimeText::readDate(dateText);
+  const auto time = DateTimeText::readTime(timeText);
+  if (!date || !time) return std::nullopt;
+  return QDateTime(*date, QTime(time->hour(), time->minute()), Qt::LocalTime);
+}
+
+Timing DueTest::timing(const QString& dateText, const QString& timeText, const QDateTime& now, qint64 graceMs) {
+  if (isDue(dateText, timeText, now)) return Timing::OnTime;
+  const auto minute = dueMinute(dateText, timeText);
+  if (!minute) return Timing::NotDue;
+  const qint64 minuteEnd = minute->toMSecsSinceEpoch() + 60 * 1000;
+  return now.toMSecsSinceEpoch() > minuteEnd + graceMs ? Timing::Late : Timing::NotDue;
+}
+
 }  // namespace langyu::tocsin

@@ -38,6 +38,9 @@ QuickAddResult QuickAdd::press(const QuickAddButton& button, const QDate& workin
   auto pieces = cut(timeText);
   if (!pieces || !workingDate.isValid()) return failed();
 
+  // The hour is read by every minute and hour button: an hour of 24 or more
+  // becomes the next day once, even when the minute did not carry into it.
+  // It is written back only when it changed, so a typed "09" stays.
   int daysOn = 0;
   const auto addHours = [&](int hours) -> bool {
     const auto hour = number(pieces->hour);
@@ -47,7 +50,7 @@ QuickAddResult QuickAdd::press(const QuickAddButton& button, const QDate& workin
       sum -= 24;
       daysOn += 1;
     }
-    pieces->hour = QString::number(sum);
+    if (sum != *hour) pieces->hour = QString::number(sum);
     return true;
   };
 
@@ -56,10 +59,12 @@ QuickAddResult QuickAdd::press(const QuickAddButton& button, const QDate& workin
       const auto minute = number(pieces->minute);
       if (!minute) return failed();
       int sum = *minute + button.amount;
+      int carried = 0;
       if (sum >= 60) {
         sum -= 60;
-        if (!addHours(1)) return failed();
+        carried = 1;
       }
+      if (!addHours(carried)) return failed();
       pieces->minute = QString::number(sum);
       break;
     }

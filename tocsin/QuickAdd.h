@@ -7,7 +7,8 @@
 // working date back:
 // - minutes: minute + k; from 60 on, subtract 60 once and add 1 to the hour;
 // - hours: hour + k; the minute text is not read;
-// - either: an hour of 24 or more loses 24 once and the date moves on a day;
+// - either: the hour is read, and an hour of 24 or more loses 24 once and the
+//   date moves on a day ("24:10:00" + 5 minutes is "0:15:00" the next day);
 // - the day button only moves the date on a day and reads neither number.
 // A recomputed number is written without leading zeros, a one-digit minute
 // then gets a "0" in front; a text that was not recomputed stays as typed, so

@@ -264,10 +264,15 @@ void TForm12::applyActionLayout() {
   if (layout->filter != BrowseFilter::Unchanged) dialogFilter_ = layout->filter;
 }
 
-// A date text that does not read leaves the quick-add buttons working from today.
+// A date text that does not read (a stored 2026/2/30) is reported, after the
+// handler that read it has run; the quick-add buttons then work from today.
 void TForm12::readWorkingDate() {
-  const std::optional<QDate> date = DateTimeText::readDate(FlatEdit5->text());
+  const QString dateText = FlatEdit5->text();
+  const std::optional<QDate> date = DateTimeText::readDate(dateText);
   workingDate_ = date ? *date : services_.time->now().date();
+  if (date) return;
+  const QString report = QString::fromStdString(unreadableDateText(dateText.toStdString()));
+  QMetaObject::invokeMethod(this, [this, report] { services_.dialogs->warn(this, report); }, Qt::QueuedConnection);
 }
 
 void TForm12::FlatComboBox2Change() {
@@ -342,7 +347,12 @@ void TForm12::Label8Click() {
 }
 
 void TForm12::TimerTimer(int slot) {
-  scheduler_.tick(slot, [this](const FiredAlarm& fired) { startAlarm(fired, effects_); });
+  scheduler_.tick(slot, [this](const FiredAlarm& fired) { startAlarm(fired, effects_, services_.time->now().date()); });
+  syncTimers();
+}
+
+void TForm12::tellMissedAlarms() {
+  scheduler_.tellMissed([this](const FiredAlarm& fired) { startAlarm(fired, effects_, services_.time->now().date()); });
   syncTimers();
 }
 
@@ -357,7 +367,7 @@ void TForm12::syncTimers() {
 
 void TForm12::armSetSlots() {
   scheduler_.armSetSlots();
-  syncTimers();
+  tellMissedAlarms();
 }
 
 bool TForm12::timerRunning(int slot) const { return isSlotNumber(slot) && timers_[slot - 1].isActive(); }

@@ -7,8 +7,8 @@
 // and the close button.
 //
 // The window also owns the three check timers (Timer1 to Timer3: 3, 5 and 7
-// seconds) that find a slot due and start its action, and the player of the
-// reminders' music.
+// seconds) that find a slot due and start its action, or tell it when it is
+// late, and the player of the reminders' music.
 //
 // Every activation coming from another window of the program reloads the
 // selected slot from the store (see ActiveForm.h). The controls carry their
@@ -54,8 +54,10 @@ class TForm12 : public QWidget {
   TForm12(const TocsinServices& services, ActiveForm& activeForm, AlarmEffects& effects);
 
   // The desk icon window's activation: switches on the timers of the slots
-  // the store holds as set.
+  // the store holds as set, and tells the late ones at once.
   void armSetSlots();
+  // The machine woke or its clock was set: the late slots are told at once.
+  void tellMissedAlarms();
   // "停止音乐": stops the reminder's music while it plays.
   void Button1Click();
   // Plays a reminder's music from its start (MediaPlayer1).

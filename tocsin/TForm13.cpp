@@ -63,6 +63,7 @@ TForm13::TForm13(platform::SessionControl& session, ActiveForm& activeForm, QWid
 
 void TForm13::showCountdown(AlarmAction pending) {
   pending_ = pending;
+  countdown_.start();
   show();
   raise();
   activateWindow();
@@ -92,13 +93,18 @@ void TForm13::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-// A running countdown keeps its pace.
+// A running countdown keeps its pace; a cancelled one stays cancelled, however
+// late an activation arrives after the window closed.
 void TForm13::FormActivate() {
   Label1->setText(QString::fromUtf8(countdownText(pending_)));
-  if (!Timer1.isActive()) Timer1.start();
+  if (countdown_.running() && !Timer1.isActive()) Timer1.start();
 }
 
 void TForm13::Timer1Timer() {
+  if (!countdown_.running()) {
+    Timer1.stop();
+    return;
+  }
   const bool full = countdown_.tick();
   FlatProgressBar1->setValue(countdown_.position());
   if (!full) return;
@@ -126,9 +132,12 @@ void TForm13::requestPendingAction() {
 
 void TForm13::XP_Button1Click() { close(); }
 
+// The requests end with the window: the countdown is cancelled and a sequence
+// still waiting for the privilege's answer asks for nothing more.
 void TForm13::FormClose() {
   Timer1.stop();
-  countdown_.reset();
+  countdown_.cancel();
+  actions_.abandon();
   FlatProgressBar1->setValue(0);
 }
 

@@ -24,6 +24,8 @@ class TForm14 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  int textOffset() const;
+
   QPlainTextEdit* Memo1 = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace langyu::tocsin {
 namespace {
@@ -25,6 +26,26 @@ void QtTocsinDialogs::warn(QWidget* owner, const QString& text) {
 }
 
 void QtTocsinDialogs::inform(QWidget* owner, const QString& text) { showBox(owner, QMessageBox::Information, text); }
+
+void QtTocsinDialogs::notice(QWidget* owner, const QString& text) {
+  QApplication::beep();
+  if (auto* open = qobject_cast<QMessageBox*>(noticeBox_.data())) {
+    open->setText(open->text() + u'\n' + text);
+    return;
+  }
+  // In the middle of the screen: over the desk icon it would hide the tip
+  // strip below it, which may tell of a missed reminder at the same moment.
+  auto* box = new QMessageBox(QMessageBox::Information, kTitle, text, QMessageBox::Ok, owner);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  box->adjustSize();
+  if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+    box->move(screen->geometry().center() - box->rect().center());
+  }
+  noticeBox_ = box;
+  box->show();
+}
 
 std::optional<QString> QtTocsinDialogs::chooseFile(QWidget* owner, const QString& nameFilter, const QString& startPath) {
   const QString start = startPath.isEmpty() ? QString() : QFileInfo(startPath).absolutePath();

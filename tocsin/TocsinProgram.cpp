@@ -1,6 +1,7 @@
 #include "TocsinProgram.h"
 
 #include "DesktopOpen.h"
+#include "TocsinDialogs.h"
 
 namespace langyu::tocsin {
 namespace {
@@ -14,7 +15,8 @@ TocsinProgram::TocsinProgram(const TocsinServices& services)
     : services_(services),
       form12_(services_, activeForm_, *this),
       form13_(*services_.session, activeForm_, form12_, services_.endProgram),
-      form1_(services_, activeForm_, form12_, form13_, form14_) {}
+      form1_(services_, activeForm_, form12_, form13_, form14_),
+      wakes_([this] { form12_.tellMissedAlarms(); }) {}
 
 void TocsinProgram::start() {
   form1_.show();
@@ -26,6 +28,9 @@ void TocsinProgram::showTip(const QString& text) { form14_.showTip(text); }
 void TocsinProgram::playMusic(const QString& path) { form12_.playMusic(path); }
 
 void TocsinProgram::startCountdown(AlarmAction action) { form13_.showCountdown(action); }
+
+// Over the desk icon, without waiting for an answer: the check timers run on.
+void TocsinProgram::tellMissed(const QString& text) { services_.dialogs->notice(&form1_, text); }
 
 void TocsinProgram::runProgram(const QString& path) { openAsDoubleClick(*services_.launcher, path.toStdString()); }
 

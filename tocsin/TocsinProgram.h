@@ -11,6 +11,7 @@
 #include "TForm13.h"
 #include "TForm14.h"
 #include "TocsinServices.h"
+#include "platform/TimeSource.h"
 
 namespace langyu::tocsin {
 
@@ -31,6 +32,7 @@ class TocsinProgram final : public AlarmEffects {
   void startCountdown(AlarmAction action) override;
   void runProgram(const QString& path) override;
   void runScreenSaver() override;
+  void tellMissed(const QString& text) override;
 
  private:
   TocsinServices services_;
@@ -39,6 +41,7 @@ class TocsinProgram final : public AlarmEffects {
   TForm13 form13_;
   TForm14 form14_;
   TForm1 form1_;
+  platform::ClockJumpWatch wakes_;  // resume and clock changes: late slots are told at once
 };
 
 }  // namespace langyu::tocsin

@@ -36,12 +36,19 @@ void SessionActions::runWaitingSteps() {
       continue;
     }
     awaitingPrivilege_ = true;
-    session_.enableShutdownPrivilege(answers_, [this](bool granted) {
+    session_.enableShutdownPrivilege(answers_, [this, sequence = sequence_](bool granted) {
+      if (sequence != sequence_) return;  // abandoned meanwhile
       awaitingPrivilege_ = false;
       if (!granted) askForEnd_();
       runWaitingSteps();
     });
   }
+}
+
+void SessionActions::abandon() {
+  waitingSteps_.clear();
+  awaitingPrivilege_ = false;
+  ++sequence_;
 }
 
 void SessionActions::request(Step step) {

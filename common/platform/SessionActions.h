@@ -42,6 +42,10 @@ class SessionActions {
   // True while a sequence waits for the privilege's answer.
   bool waiting() const { return awaitingPrivilege_; }
 
+  // Drops every step not yet requested, the one waiting for the privilege
+  // included: its answer, when it comes, asks for nothing (not even the end).
+  void abandon();
+
  private:
   enum class Step { LogOffForced, ShutDown, TakePrivilege, PowerOff, Reboot };
 
@@ -53,6 +57,7 @@ class SessionActions {
   std::function<void()> askForEnd_;
   std::deque<Step> waitingSteps_;
   bool awaitingPrivilege_ = false;
+  unsigned sequence_ = 0;  // moves on with each abandon(); older answers are ignored
   QObject answers_;  // receives the privilege answers; none arrives once we are gone
 };
 

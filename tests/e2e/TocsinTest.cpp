@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "AlarmStore.h"
 #include "harness/Desktop.h"
@@ -135,6 +136,61 @@ TEST_P(TocsinTest, CancellingTheCountdownAsksForNothingAndTheAlarmIsOver) {
   // Longer than the countdown would have taken.
   EXPECT_FALSE(waitUntil([&] { return !requests(folder_.sessionLog()).empty(); }, 16s));
   EXPECT_EQ(store().setSlots(), (std::array<bool, 3>{false, false, false}));
+  EXPECT_TRUE(tocsin->running());
+}
+
+// Cancelled after the countdown lost the focus, by a quick click on 取  消 or
+// on the caption's ×, or after the editor was opened meanwhile: nothing is
+// asked of the session, for longer than the countdown would have taken.
+TEST_P(TocsinTest, ACountdownCancelledAfterItLostTheFocusAsksForNothing) {
+  const QPoint cancelButton = kCountdown.topLeft() + QPoint(144 + 40, 128 + 15);
+  const QPoint closeButton = kCountdown.topLeft() + QPoint(368 - 4 - 13, 12);
+  const QPoint emptyDesktop(100, 700);
+  const struct {
+    const char* name;
+    QPoint press;
+    bool editorFirst;
+  } ways[] = {{"取  消 after a click on the desktop", cancelButton, false},
+              {"× after a click on the desktop", closeButton, false},
+              {"取  消 after the editor was opened", cancelButton, true}};
+  for (const auto& way : ways) {
+    saveSlot(1, 1);
+    const auto tocsin = start();
+    ASSERT_TRUE(waitUntil([&] { return mapped("时间到了"); }, 15s)) << way.name << tocsin->output();
+    std::this_thread::sleep_for(3s);  // the user looks at it a while
+    if (way.editorFirst) {  // it covers the countdown until 退  出 closes it
+      desktop_.doubleClick(kDeskIcon.center());
+      ASSERT_TRUE(waitUntil([&] { return mapped("小闹铃"); })) << way.name;
+      desktop_.click(kEditor.topLeft() + QPoint(462, 398));  // 退  出
+      ASSERT_TRUE(waitUntil([&] { return !mapped("小闹铃"); })) << way.name;
+    } else {
+      desktop_.click(emptyDesktop);
+    }
+    std::this_thread::sleep_for(2s);
+    shot(std::string("tocsin-countdown-unfocused-") + (way.editorFirst ? "editor" : way.press == cancelButton ? "cancel" : "close"));
+    desktop_.xdotool({"mousemove", QString::number(way.press.x()), QString::number(way.press.y()), "click", "1"});
+    ASSERT_TRUE(waitUntil([&] { return !mapped("时间到了"); })) << way.name << tocsin->output();
+    EXPECT_FALSE(waitUntil([&] { return !requests(folder_.sessionLog()).empty(); }, 20s))
+        << way.name << ": " << requests(folder_.sessionLog()).front();
+    EXPECT_FALSE(mapped("时间到了")) << way.name;
+    EXPECT_TRUE(tocsin->running()) << way.name;
+  }
+}
+
+// Started after the minutes of a reminder and of a shut-down: the reminder
+// shows at once with the minute it was due, the shut-down is only told in a
+// message, and nothing is ever asked of the session.
+TEST_P(TocsinTest, AlarmsWhoseMinutePassedAreToldAndNeverCarriedOut) {
+  saveSlot(1, 0, "开会");
+  saveSlot(2, 1);
+  const auto tocsin = start("2026-12-15 10:15:00");
+  ASSERT_TRUE(waitUntil([&] { return mapped("提示"); }, 10s)) << tocsin->output();
+  ASSERT_TRUE(waitUntil([&] { return mapped("小闹铃"); }, 10s)) << tocsin->output();  // the message box
+  const auto box = window("小闹铃");
+  EXPECT_TRUE(box->stayOnTop);
+  shot("tocsin-missed");
+  EXPECT_TRUE(waitUntil([&] { return store().setSlots() == std::array<bool, 3>{false, false, false}; }));
+  EXPECT_FALSE(waitUntil([&] { return !requests(folder_.sessionLog()).empty() || mapped("时间到了"); }, 20s));
   EXPECT_TRUE(tocsin->running());
 }
 

@@ -21,7 +21,10 @@ class RecordedEffects final : public AlarmEffects {
   }
   void runProgram(const QString& path) override { calls.push_back("program " + path.toStdString()); }
   void runScreenSaver() override { calls.push_back("screen saver"); }
+  void tellMissed(const QString& text) override { calls.push_back("told " + text.toStdString()); }
 };
+
+const QDate kToday(2026, 12, 15);
 
 TEST(AlarmActions, EachCodeStartsItsAction) {
   langyu::testing::TempDir dir;
@@ -53,7 +56,42 @@ TEST(AlarmActions, EachCodeStartsItsAction) {
   };
   for (const Case& c : cases) {
     RecordedEffects effects;
-    startAlarm(c.fired, effects);
+    startAlarm(c.fired, effects, kToday);
+    EXPECT_EQ(effects.calls, c.calls) << c.name;
+  }
+}
+
+// A late slot is told, never carried out: a reminder still shows and plays,
+// with the minute it was due; the others are only named. Another day's
+// minute carries its date.
+TEST(AlarmActions, ALateSlotIsToldAndNeverCarriedOut) {
+  langyu::testing::TempDir dir;
+  const QString music = QString::fromStdString(dir.write("闹铃.mp3", "ID3"));
+  const std::string m = music.toStdString();
+  const QDateTime nineFive(kToday, QTime(9, 5), Qt::LocalTime);
+  const QDateTime yesterday(kToday.addDays(-1), QTime(23, 30), Qt::LocalTime);
+
+  struct Case {
+    const char* name;
+    FiredAlarm fired;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"reminder", {1, 0, QStringLiteral("开会"), music, nineFive}, {"tip 错过的闹铃 9:05：开会", "music " + m}},
+      {"reminder without a tip still shows", {1, 0, std::nullopt, std::nullopt, nineFive}, {"tip 错过的闹铃 9:05"}},
+      {"reminder of yesterday", {1, 0, QStringLiteral("开会"), std::nullopt, yesterday},
+       {"tip 错过的闹铃 2026/12/14 23:30：开会"}},
+      {"shut down", {2, 1, std::nullopt, std::nullopt, yesterday},
+       {"told 错过的闹铃 2026/12/14 23:30：自动关机，没有执行！"}},
+      {"log off", {2, 2, std::nullopt, std::nullopt, nineFive}, {"told 错过的闹铃 9:05：自动注销，没有执行！"}},
+      {"restart", {2, 3, std::nullopt, std::nullopt, nineFive}, {"told 错过的闹铃 9:05：自动重启，没有执行！"}},
+      {"program", {3, 4, std::nullopt, music, nineFive}, {"told 错过的闹铃 9:05：运行程序，没有执行！"}},
+      {"screen saver", {3, 5, std::nullopt, std::nullopt, nineFive}, {"told 错过的闹铃 9:05：运行屏保，没有执行！"}},
+      {"unknown code", {3, 7, std::nullopt, std::nullopt, nineFive}, {}},
+  };
+  for (const Case& c : cases) {
+    RecordedEffects effects;
+    startAlarm(c.fired, effects, kToday);
     EXPECT_EQ(effects.calls, c.calls) << c.name;
   }
 }

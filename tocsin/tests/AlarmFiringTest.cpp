@@ -96,5 +96,41 @@ TEST_F(AlarmFiringTest, ProgramAndScreenSaverOpenThroughTheLauncher) {
   for (int slot = 1; slot <= 3; ++slot) EXPECT_FALSE(program().editor().timerRunning(slot)) << slot;
 }
 
+// Started after the minutes of a reminder and of a shut-down: the reminder
+// shows at once with its minute and plays; the shut-down is only named, no
+// countdown starts and nothing is asked of the session; both are gone.
+TEST_F(AlarmFiringTest, AtStartLateSlotsAreToldAtOnceAndNeverCarriedOut) {
+  langyu::testing::TempDir music;
+  const std::string song = music.write("起床.wav", "RIFF");
+  saveSlot(1, "2026/12/15", "9:05:00", 0, "开会", song);
+  saveSlot(2, "2026/12/14", "23:30:00", 1);
+  saveSlot(3, "2026/12/15", "9:30:00", 2);  // still to come
+  clock.set(at(2026, 12, 15, 9, 29, 50));
+  start();
+  EXPECT_TRUE(program().tipStrip().isVisible());
+  EXPECT_EQ(stripText(), QStringLiteral("错过的闹铃 9:05：开会"));
+  EXPECT_EQ(playerCalls, std::vector<std::string>{"play " + song});
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"notice 错过的闹铃 2026/12/14 23:30：自动关机，没有执行！"});
+  EXPECT_FALSE(program().countdown().isVisible());
+  EXPECT_EQ(store.setSlots(), (std::array<bool, 3>{false, false, true}));
+  EXPECT_FALSE(program().editor().timerRunning(1));
+  EXPECT_TRUE(program().editor().timerRunning(3));
+  ASSERT_TRUE(session.settle());
+  EXPECT_TRUE(session.calls.empty());
+}
+
+// A slot whose minute passes while the program runs but the machine sleeps:
+// the first tick after the wake tells it.
+TEST_F(AlarmFiringTest, ASlotLateAfterASleepIsToldByItsNextTick) {
+  saveSlot(3, "2026/12/15", "9:30:00", 3);
+  start();
+  clock.set(at(2026, 12, 15, 11, 0, 0));
+  tick(3);
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"notice 错过的闹铃 9:30：自动重启，没有执行！"});
+  EXPECT_FALSE(program().countdown().isVisible());
+  EXPECT_FALSE(store.setSlots()[2]);
+  EXPECT_TRUE(session.calls.empty());
+}
+
 }  // namespace
 }  // namespace langyu::tocsin

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AlarmScheduler.h"
+#include "DueTest.h"
 #include "StoreFixture.h"
 
 namespace langyu::tocsin {
@@ -77,21 +78,63 @@ TEST_F(AlarmSchedulerTest, EachSlotFiresFromItsOwnTickAndLeavesTheOthersArmed) {
   EXPECT_EQ(store.setSlots(), (std::array<bool, 3>{false, false, false}));
 }
 
-TEST_F(AlarmSchedulerTest, ASlotWhoseMinutePassedStaysSetAndNeverFires) {
-  saveSlot(1, "2026/12/15", "9:05:00", 3);
-  saveSlot(3, "2026/12/16", "9:05:00", 3);
-
-  // The program starts on the next day at 10:00, after slot 1's minute.
-  scheduler.armSetSlots();
-  EXPECT_TRUE(scheduler.isArmed(1));
-  EXPECT_FALSE(scheduler.isArmed(2));
-  EXPECT_TRUE(scheduler.isArmed(3));
-  for (QDateTime now = at(2026, 12, 16, 10, 0); now < at(2026, 12, 18, 0, 0); now = now.addSecs(60)) {
-    ASSERT_EQ(tickAt(1, now), SlotCheck::NotDue) << now.toString().toStdString();
+// A slot's time, the moment a check looks at it, and what happens: carried
+// out in its minute, told (never carried out) once its minute ended more
+// than the timer's interval ago, or left for later. Slot 1 ticks every 3 s,
+// slot 3 every 7 s.
+TEST_F(AlarmSchedulerTest, ASlotPastItsMinuteIsToldLateAndDeleted) {
+  enum Outcome { Waits, OnTime, ToldLate };
+  struct Case {
+    int slot;
+    const char* date;
+    const char* time;
+    std::int32_t action;
+    QDateTime now;
+    Outcome tick;        // a tick of the slot's timer
+    Outcome atStart;     // tellMissed(), as at start or wake
+  };
+  const Case cases[] = {
+      {1, "2026/12/15", "9:05:00", 1, at(2026, 12, 15, 9, 4, 59), Waits, Waits},
+      {1, "2026/12/15", "9:05:00", 1, at(2026, 12, 15, 9, 5, 0), OnTime, Waits},
+      {1, "2026/12/15", "9:05:40", 1, at(2026, 12, 15, 9, 5, 59), OnTime, Waits},
+      // Within the interval after the minute: a tick at the minute's end may be on its way.
+      {1, "2026/12/15", "9:05:00", 1, at(2026, 12, 15, 9, 6, 3), Waits, Waits},
+      {1, "2026/12/15", "9:05:00", 1, at(2026, 12, 15, 9, 6, 4), ToldLate, ToldLate},
+      {3, "2026/12/15", "9:05:00", 2, at(2026, 12, 15, 9, 6, 7), Waits, Waits},
+      {3, "2026/12/15", "9:05:00", 2, at(2026, 12, 15, 9, 6, 8), ToldLate, ToldLate},
+      // The machine slept through the night, or the program was not running.
+      {1, "2026/12/14", "23:30:00", 3, at(2026, 12, 15, 7, 0, 0), ToldLate, ToldLate},
+      {2, "2026/12/15", "9:05:00", 0, at(2026, 12, 16, 9, 5, 0), ToldLate, ToldLate},
+      {2, "2026/12/15", "09:05:00", 4, at(2027, 1, 1, 0, 0, 0), ToldLate, ToldLate},
+      {2, "2026/12/16", "9:05:00", 5, at(2026, 12, 15, 10, 0, 0), Waits, Waits},
+  };
+  for (const Case& c : cases) {
+    for (const bool atStart : {false, true}) {
+      const std::string name = std::string(c.date) + " " + c.time + " at " +
+                               c.now.toString(Qt::ISODate).toStdString() + (atStart ? " (start)" : " (tick)");
+      saveSlot(c.slot, c.date, c.time, c.action);
+      scheduler.armSetSlots();
+      std::vector<FiredAlarm> fired;
+      const auto collect = [&](const FiredAlarm& alarm) { fired.push_back(alarm); };
+      clock.set(c.now);
+      if (atStart) {
+        scheduler.tellMissed(collect);
+      } else {
+        scheduler.tick(c.slot, collect);
+      }
+      const Outcome outcome = fired.empty() ? Waits : fired.front().missed ? ToldLate : OnTime;
+      EXPECT_EQ(outcome, atStart ? c.atStart : c.tick) << name;
+      EXPECT_EQ(store.setSlots()[c.slot - 1], outcome == Waits) << name;
+      EXPECT_EQ(scheduler.isArmed(c.slot), outcome == Waits) << name;
+      if (outcome == ToldLate) {
+        EXPECT_EQ(fired.front().missed, DueTest::dueMinute(QString::fromUtf8(c.date), QString::fromUtf8(c.time)))
+            << name;
+        EXPECT_EQ(fired.front().code, c.action) << name;
+      }
+      store.disable(c.slot);
+      scheduler.disarm(c.slot);
+    }
   }
-  EXPECT_TRUE(scheduler.isArmed(1));
-  EXPECT_TRUE(store.load(1, at(2026, 12, 18, 0, 0)).isSet);
-  EXPECT_TRUE(started.empty());
 }
 
 TEST_F(AlarmSchedulerTest, ATickThatCannotOpenTheStoreDoesNothingAndStaysArmed) {

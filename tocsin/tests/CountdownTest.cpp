@@ -5,21 +5,36 @@
 namespace langyu::tocsin {
 namespace {
 
-// The action is asked for from the 15th second on, every second, until the
-// window closes; a closed window starts again from an empty bar.
-TEST(Countdown, AsksFromTheFifteenthSecondOnAndStartsAgainWhenClosed) {
+// From the 15th second on every tick asks for the action, until cancelled.
+TEST(Countdown, AsksFromTheFifteenthSecondOnWhileItRuns) {
   Countdown countdown;
+  countdown.start();
   for (int second = 1; second <= 14; ++second) ASSERT_FALSE(countdown.tick()) << second;
-  EXPECT_EQ(countdown.position(), 14);
-  countdown.reset();
-  for (int second = 1; second <= 14; ++second) ASSERT_FALSE(countdown.tick()) << second;
-  EXPECT_TRUE(countdown.tick());
-  EXPECT_TRUE(countdown.tick());
-  EXPECT_TRUE(countdown.tick());
+  for (int second = 15; second <= 17; ++second) ASSERT_TRUE(countdown.tick()) << second;
   EXPECT_EQ(countdown.position(), Countdown::kFull);
-  countdown.reset();
+}
+
+// Ticks that arrive before a start or after a cancel (a timer event queued
+// behind the close) neither move the bar nor ask; only a new start counts
+// again, from an empty bar. A start while running keeps the pace.
+TEST(Countdown, ACancelledCountdownNeverAsksUntilStartedAgain) {
+  Countdown countdown;
+  for (int second = 1; second <= 20; ++second) ASSERT_FALSE(countdown.tick()) << "never started";
   EXPECT_EQ(countdown.position(), 0);
-  EXPECT_FALSE(countdown.tick());
+
+  countdown.start();
+  for (int second = 1; second <= 15; ++second) countdown.tick();
+  countdown.cancel();
+  EXPECT_FALSE(countdown.running());
+  EXPECT_EQ(countdown.position(), 0);
+  for (int second = 1; second <= 20; ++second) ASSERT_FALSE(countdown.tick()) << "after cancel";
+
+  countdown.start();
+  for (int second = 1; second <= 5; ++second) countdown.tick();
+  countdown.start();
+  EXPECT_EQ(countdown.position(), 5);
+  for (int second = 6; second <= 14; ++second) ASSERT_FALSE(countdown.tick()) << second;
+  EXPECT_TRUE(countdown.tick());
 }
 
 TEST(Countdown, WarningPerSessionAction) {

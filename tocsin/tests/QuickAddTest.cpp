@@ -38,9 +38,12 @@ const Case kCases[] = {
     {"+1天", QDate(2026, 12, 15), "12:00:00", "2026/12/16", "12:00:00"},
     {"+1天", QDate(2028, 2, 28), "12:00:00", "2028/2/29", "12:00:00"},
     {"+1天", QDate(2026, 12, 31), "ab:cd:ef", "2027/1/1", "ab:cd:ef"},
-    // Only the numbers a button needs are read; seconds never are.
-    {"+5分钟", QDate(2026, 12, 15), "ab:30:00", "2026/12/15", "ab:35:00"},
+    // Minute buttons read the hour too: an hour of 24 or more moves on a day
+    // even without a carry, and an hour that is no number fails.
+    {"+5分钟", QDate(2026, 6, 15), "24:10:00", "2026/6/16", "0:15:00"},
+    {"+5分钟", QDate(2026, 6, 15), "ab:30:00", nullptr, nullptr},
     {"+5分钟", QDate(2026, 12, 15), "ab:58:00", nullptr, nullptr},
+    // Hour buttons never read the minute; seconds are never read.
     {"+1小时", QDate(2026, 12, 15), "9:xx:00", "2026/12/15", "10:xx:00"},
     {"+5分钟", QDate(2026, 12, 15), "9:xx:00", nullptr, nullptr},
     {"+10分钟", QDate(2026, 12, 15), "9:55:3x", "2026/12/15", "10:05:3x"},

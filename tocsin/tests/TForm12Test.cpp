@@ -207,6 +207,26 @@ TEST_F(TForm12Test, ChoosingASlotShowsItsStoredValuesAndWorksFromItsDate) {
   EXPECT_TRUE(shown("FlatEdit3"));
 }
 
+// A stored date that does not read (written by another program) is reported
+// once the editor has shown the slot, on opening and on choosing the slot;
+// the fields show what is stored and the buttons work from today.
+TEST_F(TForm12Test, AStoredDateThatDoesNotReadIsReported) {
+  saveSlot(2, "2026/12/20", "7:45:00", 0);
+  ASSERT_TRUE(alarmKey().writeString("mt2s1", "2026/2/30"));
+  open();
+  choose("FlatComboBox2", 1);
+  EXPECT_EQ(field("FlatEdit5"), QStringLiteral("2026/2/30"));
+  EXPECT_EQ(field("FlatEdit6"), QStringLiteral("7:45:00"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.messages.empty(); }));
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"warn “2026/2/30”不是有效的日期！"});
+  EXPECT_EQ(editor().workingDate(), QDate(2026, 12, 15));
+
+  dialogs.messages.clear();
+  choose("FlatComboBox2", 0);  // a slot that reads: no word
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(TForm12Test, AStoredCodeOutsideTheListSelectsNothingAndKeepsTheLayout) {
   saveSlot(1, "2026/12/15", "9:40:00", 9);
   open();

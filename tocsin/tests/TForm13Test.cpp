@@ -5,6 +5,7 @@
 
 #include "WindowFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,6 +25,18 @@ class TForm13Test : public ::testing::Test, public testing::WindowFixture {
     for (int i = 0; i < count; ++i) fire(timer());
   }
   int bar() { return control<QProgressBar>(countdown(), "FlatProgressBar1")->value(); }
+  void closeBy(const std::string& how) {
+    if (how == "close button") {
+      countdown().findChild<QAbstractButton*>(QStringLiteral("CloseButton"))->click();
+    } else {
+      control<QPushButton>(countdown(), "XP_Button1")->click();
+    }
+  }
+  // What the window system delivers when a window gets the focus.
+  static void activate(QWidget& window) {
+    QEvent event(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &event);
+  }
 };
 
 TEST_F(TForm13Test, OnTopWithItsWarningBarAndCancelButton) {
@@ -108,11 +121,7 @@ TEST_F(TForm13Test, CancellingAfterFourteenSecondsAsksNothingAndEmptiesTheBar) {
   for (const char* how : {"取  消", "close button"}) {
     countdown().showCountdown(AlarmAction::ShutDown);
     seconds(14);
-    if (std::string(how) == "close button") {
-      countdown().findChild<QAbstractButton*>(QStringLiteral("CloseButton"))->click();
-    } else {
-      control<QPushButton>(countdown(), "XP_Button1")->click();
-    }
+    closeBy(how);
     EXPECT_FALSE(countdown().isVisible()) << how;
     EXPECT_FALSE(timer()->isActive()) << how;
     EXPECT_EQ(bar(), 0) << how;
@@ -122,6 +131,71 @@ TEST_F(TForm13Test, CancellingAfterFourteenSecondsAsksNothingAndEmptiesTheBar) {
   seconds(14);
   ASSERT_TRUE(session.settle());
   EXPECT_TRUE(session.calls.empty());
+}
+
+// Events that may follow a close in any order (a late activation, one after
+// another window of the program had the focus, a timer tick queued behind the
+// close) never restart a cancelled countdown: 20 more seconds ask nothing.
+TEST_F(TForm13Test, ACancelledCountdownStaysCancelledWhateverEventsFollow) {
+  const struct {
+    const char* name;
+    std::function<void()> after;
+  } orders[] = {
+      {"activated after the close", [&] { activate(countdown()); }},
+      {"activated twice, the desk icon between", [&] {
+         activate(countdown());
+         activate(program().deskIcon());
+         activate(countdown());
+       }},
+      {"ticks queued behind the close", [&] { seconds(3); }},
+      {"activated, then ticks", [&] {
+         activate(countdown());
+         seconds(3);
+       }},
+  };
+  for (const char* how : {"取  消", "close button"}) {
+    for (const auto& order : orders) {
+      const std::string name = std::string(how) + ", " + order.name;
+      session.calls.clear();
+      countdown().showCountdown(AlarmAction::ShutDown);
+      seconds(8);
+      closeBy(how);
+      order.after();
+      seconds(20);
+      ASSERT_TRUE(session.settle()) << name;
+      EXPECT_TRUE(session.calls.empty()) << name;
+      EXPECT_FALSE(timer()->isActive()) << name;
+      EXPECT_EQ(bar(), 0) << name;
+    }
+  }
+}
+
+// Cancelled at the 15th second while the privilege's answer is outstanding:
+// the power-off that waited behind it is never asked for.
+TEST_F(TForm13Test, CancellingDuringTheRequestsDropsTheStepsStillWaiting) {
+  session.holdPrivilegeAnswers = true;
+  countdown().showCountdown(AlarmAction::ShutDown);
+  seconds(15);
+  EXPECT_EQ(session.calls, (Calls{"shutdown", "privilege"}));
+  closeBy("取  消");
+  session.releasePrivilegeAnswers();
+  ASSERT_TRUE(session.settle());
+  seconds(5);
+  EXPECT_EQ(session.calls, (Calls{"shutdown", "privilege"}));
+  EXPECT_EQ(endRequests, 0);
+}
+
+// A countdown that runs to its end goes on asking while it stays open, also
+// after other windows of the program took the focus and gave it back.
+TEST_F(TForm13Test, ARunningCountdownKeepsAskingAcrossActivations) {
+  countdown().showCountdown(AlarmAction::LogOff);
+  seconds(10);
+  activate(program().deskIcon());
+  activate(countdown());
+  EXPECT_EQ(bar(), 10);
+  seconds(6);
+  ASSERT_TRUE(session.settle());
+  EXPECT_EQ(session.calls, (Calls{"logoff-force", "logoff-force"}));
 }
 
 }  // namespace

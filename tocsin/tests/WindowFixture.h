@@ -65,12 +65,13 @@ class SilentPlayer final : public platform::AudioPlayer {
 
 class AnsweringDialogs final : public TocsinDialogs {
  public:
-  std::vector<std::string> messages;       // "warn <text>" or "inform <text>"
+  std::vector<std::string> messages;       // "warn <text>", "inform <text>" or "notice <text>"
   std::vector<std::string> filters;        // the filter of each browse
   std::optional<QString> chosenFile;       // the browse dialog's answer
 
   void warn(QWidget*, const QString& text) override { messages.push_back("warn " + text.toStdString()); }
   void inform(QWidget*, const QString& text) override { messages.push_back("inform " + text.toStdString()); }
+  void notice(QWidget*, const QString& text) override { messages.push_back("notice " + text.toStdString()); }
   std::optional<QString> chooseFile(QWidget*, const QString& filter, const QString&) override {
     filters.push_back(filter.toStdString());
     return chosenFile;

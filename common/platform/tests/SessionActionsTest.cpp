@@ -87,6 +87,29 @@ TEST(SessionActions, AnAnswerAfterTheWindowIsGoneIsDropped) {
   EXPECT_EQ(session.calls, Calls{"privilege"});
 }
 
+// Abandoning while the privilege is asked: neither the answer nor the steps
+// that waited behind it ask for anything, not even the end; a later action
+// runs as a fresh one.
+TEST(SessionActions, AnAbandonedSequenceAsksNothingMore) {
+  for (const bool granted : {true, false}) {
+    langyu::testing::ScriptedSession session;
+    session.holdPrivilegeAnswers = true;
+    session.privilegeAnswer = granted;
+    SessionActions actions(session, [&] { session.askForEnd(); });
+    actions.shutDown();
+    actions.restart();
+    actions.abandon();
+    EXPECT_FALSE(actions.waiting());
+    session.releasePrivilegeAnswers();
+    ASSERT_TRUE(session.settle());
+    EXPECT_EQ(session.calls, (Calls{"shutdown", "privilege"})) << granted;
+
+    actions.logOff();
+    ASSERT_TRUE(session.settle());
+    EXPECT_EQ(session.calls, (Calls{"shutdown", "privilege", "logoff-force"})) << granted;
+  }
+}
+
 // The same order through the logind backend with a bus that answers late:
 // one tool start or bus question per line.
 TEST(SessionActions, ThroughLogindWithASlowBusTheOrderStays) {
