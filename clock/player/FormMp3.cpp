@@ -157,7 +157,12 @@ void FormMp3::Command2Click() { hide(); }
 
 void FormMp3::Command3Click() { close(); }
 
-void FormMp3::Timer1Timer() { setWindowTitle(scroll_.tick()); }
+void FormMp3::Timer1Timer() {
+  // An empty title would make the title bar show the program's name; a
+  // zero-width space shows nothing.
+  const QString caption = scroll_.tick();
+  setWindowTitle(caption.isEmpty() ? QStringLiteral("\u200B") : caption);
+}
 
 void FormMp3::closeEvent(QCloseEvent* event) {
   unload();

@@ -78,13 +78,15 @@ TEST_F(FormMp3Test, AChosenSongIsSavedPlayedAndFollowedByTheRestOfTheList) {
   EXPECT_TRUE(form->Timer1()->isActive());
   EXPECT_EQ(form->Timer1()->interval(), 600);
 
-  // The caption scrolls from empty to the whole name; a new song does not reset it.
+  // The caption scrolls from empty (a blank title, not the program's name
+  // that the title bar shows for an empty one) to the whole name; a new song
+  // does not reset it.
   QStringList captions;
   for (int i = 0; i < 3; ++i) {
     form->Timer1Timer();
     captions << form->windowTitle();
   }
-  EXPECT_EQ(captions, (QStringList{"", "A", "A."}));
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("\u200B"), "A", "A."}));
 
   // Clicking the same song again saves it again and starts it again.
   folders.setMp3({{"ListIndex", "7"}});
