@@ -1,2 +1,2 @@
-// The interface's meta-object lives in this library.
+// The interfaces' meta-objects live in this library.
 #include "platform/AudioPlayer.h"

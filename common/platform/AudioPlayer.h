@@ -11,6 +11,9 @@
 //     Failed     it could not be decoded or played (failed() comes first, with the reason).
 // - isPlaying() is true from an accepted play until its finished().
 // - Without an audio device a play runs silently to its end.
+//
+// Both players of the suite, this one and the media player with transport
+// controls (MediaTransport.h), have their files played by a PlayEngine.
 
 #include <QByteArray>
 #include <QObject>
@@ -41,6 +44,35 @@ class AudioPlayer : public QObject {
  signals:
   void finished(langyu::platform::AudioPlayer::End end);
   void failed(const QString& reason);
+};
+
+// What plays the files for a player: one play at a time. The caller numbers
+// each play it starts, and every report names the play it belongs to, so a
+// report that arrives late from a play that was since replaced or stopped is
+// known for what it is.
+// - A play ends with at most one ended(), which never comes from within a call.
+// - start() replaces the play under way and stop() ends it; neither reports
+//   the end of that play.
+class PlayEngine : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  ~PlayEngine() override = default;
+
+  // Plays the file from `fromMs` milliseconds on.
+  virtual void start(quint64 play, const QString& path, qint64 fromMs) = 0;
+  virtual void pause() = 0;
+  virtual void resume() = 0;
+  virtual void seek(qint64 milliseconds) = 0;
+  virtual void stop() = 0;
+
+ signals:
+  // The play ran to its end (`failure` empty), or it could not be played
+  // (`failure` says why, in words for the user).
+  void ended(quint64 play, const QString& failure);
+  void positionChanged(quint64 play, qint64 milliseconds);
+  void durationChanged(quint64 play, qint64 milliseconds);
 };
 
 }  // namespace langyu::platform

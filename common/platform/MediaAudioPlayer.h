@@ -1,8 +1,7 @@
 #pragma once
-// AudioPlayer on Qt Multimedia (QMediaPlayer + QAudioOutput) with the
-// GStreamer backend: the constructor sets QT_MEDIA_BACKEND=gstreamer when it is
-// not set (the ffmpeg backend crashes without an audio device). PCM is written
-// to a private temporary wav file and played like a file.
+// AudioPlayer over a PlayEngine, by default the one on Qt Multimedia in this
+// process (makeQtPlayEngine). PCM is written to a private temporary wav file
+// and played like a file.
 //
 // With an audio log (LANGYU_AUDIO_LOG) every play and stop request is also
 // appended to it ("play <path>", "stop") and still carried out; PCM plays are
@@ -16,8 +15,6 @@
 #include "platform/RequestLog.h"
 #include "switches/TestSwitches.h"
 
-class QAudioOutput;
-class QMediaPlayer;
 class QTemporaryFile;
 
 namespace langyu::platform {
@@ -26,6 +23,8 @@ class MediaAudioPlayer final : public AudioPlayer {
   Q_OBJECT
 
  public:
+  MediaAudioPlayer(std::unique_ptr<PlayEngine> engine, std::optional<std::string> audioLogPath,
+                   QObject* parent = nullptr);
   explicit MediaAudioPlayer(std::optional<std::string> audioLogPath = std::nullopt, QObject* parent = nullptr);
   ~MediaAudioPlayer() override;
 
@@ -38,16 +37,21 @@ class MediaAudioPlayer final : public AudioPlayer {
  private:
   bool startFile(const QString& path);
   void end(End how);
-  void fail(const QString& reason);
-  void onStatusChanged();
+  void onEnded(quint64 play, const QString& failure);
 
   std::optional<RequestLog> log_;
-  QMediaPlayer* player_;
-  QAudioOutput* output_;
+  std::unique_ptr<PlayEngine> engine_;
   std::unique_ptr<QTemporaryFile> pcmFile_;
+  quint64 play_ = 0;
   bool playing_ = false;
   QString lastError_;
 };
+
+// Plays files with Qt Multimedia in this process, GStreamer backend (it sets
+// QT_MEDIA_BACKEND=gstreamer when that is not set: the ffmpeg backend crashes
+// without an audio device). Each play has a media player of its own, so that
+// nothing a finished or failed file reports can reach the next one.
+std::unique_ptr<PlayEngine> makeQtPlayEngine();
 
 std::unique_ptr<AudioPlayer> makeAudioPlayer(const TestSwitches& switches);
 

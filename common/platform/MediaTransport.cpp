@@ -1,46 +1,49 @@
 #include "platform/MediaTransport.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QTimer>
 
-#include <optional>
-
+#include "platform/AudioPlayer.h"
+#include "platform/MediaAudioPlayer.h"
 #include "platform/RequestLog.h"
 
 namespace langyu::platform {
 namespace {
 
-class QtMediaTransport final : public MediaTransport {
+// The transport's state is kept here; the engine only plays. Each play from
+// the beginning is numbered, and the engine's reports of any other play (one
+// replaced by another file, one already stopped) change nothing.
+class EngineTransport final : public MediaTransport {
  public:
-  explicit QtMediaTransport(std::optional<std::string> audioLog) {
+  EngineTransport(std::unique_ptr<PlayEngine> engine, std::optional<std::string> audioLog)
+      : engine_(std::move(engine)) {
     if (audioLog) log_.emplace(*audioLog);
-    // The ffmpeg backend crashes without an audio device.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    player_ = new QMediaPlayer(this);
-    output_ = new QAudioOutput(this);
-    player_->setAudioOutput(output_);
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, &QtMediaTransport::onStatusChanged);
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this] { endPlay(); });
-    connect(player_, &QMediaPlayer::positionChanged, this, &MediaTransport::positionChanged);
-    connect(player_, &QMediaPlayer::durationChanged, this, &MediaTransport::durationChanged);
+    connect(engine_.get(), &PlayEngine::ended, this, &EngineTransport::onEnded);
+    connect(engine_.get(), &PlayEngine::positionChanged, this, [this](quint64 play, qint64 ms) {
+      if (play == play_ && state_ != State::Stopped) showPosition(ms);
+    });
+    connect(engine_.get(), &PlayEngine::durationChanged, this, [this](quint64 play, qint64 ms) {
+      if (play == play_) showDuration(ms);
+    });
   }
 
-  ~QtMediaTransport() override {
-    player_->disconnect(this);
-    player_->stop();
+  ~EngineTransport() override {
+    engine_->disconnect(this);
+    engine_->stop();
   }
 
   void open(const QString& path) override {
     const State before = state_;
-    player_->stop();
+    ++play_;  // whatever the previous file still reports is stale now
+    engine_->stop();
     file_ = path;
-    player_->setSource(QFileInfo(path).isFile() ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()) : QUrl());
+    startAt_ = 0;
+    showPosition(0);
+    showDuration(0);
     // The previous file goes without a report; a player that was playing
     // and plays the new file at once has not changed its state.
     state_ = autoStart_ && before == State::Playing ? State::Playing : State::Stopped;
-    if (autoStart_ && !file_.isEmpty()) start(true);
+    if (autoStart_ && !file_.isEmpty()) startFromBeginning();
     emit fileOpened(path);
   }
 
@@ -50,38 +53,61 @@ class QtMediaTransport final : public MediaTransport {
 
   void play() override {
     if (file_.isEmpty() || state_ == State::Playing) return;
-    start(state_ == State::Stopped);
+    if (state_ == State::Paused) {
+      engine_->resume();
+      change(State::Playing);
+      return;
+    }
+    startFromBeginning();
   }
 
   void pause() override {
     if (state_ != State::Playing) return;
-    player_->pause();
+    engine_->pause();
     change(State::Paused);
   }
 
   void stop() override {
     if (log_) log_->append("stop");
-    player_->stop();
+    engine_->stop();
+    startAt_ = 0;
+    showPosition(0);
     change(State::Stopped);
   }
 
   State state() const override { return state_; }
-  qint64 position() const override { return player_->position(); }
-  qint64 duration() const override { return player_->duration(); }
-  void setPosition(qint64 milliseconds) override { player_->setPosition(milliseconds); }
+  qint64 position() const override { return position_; }
+  qint64 duration() const override { return duration_; }
+
+  void setPosition(qint64 milliseconds) override {
+    if (state_ == State::Stopped) {
+      startAt_ = milliseconds;  // the next play starts there
+    } else {
+      engine_->seek(milliseconds);
+    }
+    showPosition(milliseconds);
+  }
 
  private:
-  // Plays the file, from its beginning or on from a pause.
-  void start(bool fromBeginning) {
-    if (fromBeginning && log_) log_->append("play", singleLine(file_.toStdString()));
-    if (player_->source().isEmpty()) {
+  void startFromBeginning() {
+    if (log_) log_->append("play", singleLine(file_.toStdString()));
+    const quint64 play = ++play_;
+    const QFileInfo file(file_);
+    if (file.isFile()) {
+      engine_->start(play, file.absoluteFilePath(), startAt_);
+    } else {
       // A file that is gone plays as a play that ends at once.
-      change(State::Playing);
-      change(State::Stopped);
-      return;
+      engine_->stop();
+      QTimer::singleShot(0, this, [this, play] { onEnded(play, QStringLiteral("找不到文件")); });
     }
-    player_->play();
+    startAt_ = 0;
     change(State::Playing);
+  }
+
+  void onEnded(quint64 play, const QString&) {
+    if (play != play_ || state_ == State::Stopped) return;
+    showPosition(0);
+    change(State::Stopped);
   }
 
   void change(State now) {
@@ -91,31 +117,38 @@ class QtMediaTransport final : public MediaTransport {
     emit playStateChange(old, now);
   }
 
-  void endPlay() {
-    if (state_ == State::Stopped) return;
-    player_->stop();
-    change(State::Stopped);
+  void showPosition(qint64 ms) {
+    if (ms == position_) return;
+    position_ = ms;
+    emit positionChanged(ms);
   }
 
-  // The status as it is now, not as it was when reported: a report from a
-  // file that has since been replaced must not end the new one.
-  void onStatusChanged() {
-    const QMediaPlayer::MediaStatus status = player_->mediaStatus();
-    if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) endPlay();
+  void showDuration(qint64 ms) {
+    if (ms == duration_) return;
+    duration_ = ms;
+    emit durationChanged(ms);
   }
 
+  std::unique_ptr<PlayEngine> engine_;
   std::optional<RequestLog> log_;
-  QMediaPlayer* player_;
-  QAudioOutput* output_;
   QString file_;
   bool autoStart_ = true;
   State state_ = State::Stopped;
+  quint64 play_ = 0;
+  qint64 startAt_ = 0;
+  qint64 position_ = 0;
+  qint64 duration_ = 0;
 };
 
 }  // namespace
 
+std::unique_ptr<MediaTransport> makeMediaTransport(std::unique_ptr<PlayEngine> engine,
+                                                   std::optional<std::string> audioLogPath) {
+  return std::make_unique<EngineTransport>(std::move(engine), std::move(audioLogPath));
+}
+
 std::unique_ptr<MediaTransport> makeMediaTransport(const TestSwitches& switches) {
-  return std::make_unique<QtMediaTransport>(switches.audioLog);
+  return makeMediaTransport(makeQtPlayEngine(), switches.audioLog);
 }
 
 }  // namespace langyu::platform

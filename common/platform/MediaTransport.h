@@ -8,6 +8,8 @@
 //   is on, and stays stopped otherwise. Opening never reports the previous
 //   file's end: a report of the Stopped state always means that a play ended
 //   (it ran to its end, stop() was called, or the file could not be played).
+// - A file that cannot be played (gone, empty, not a sound) plays as a play
+//   that ends at once: Playing, then one report of Stopped from the event loop.
 // - playStateChange(old, new) comes whenever the state changes, after the
 //   state has changed; state() already gives the new state.
 // - play() on a stopped file starts it from the beginning (or from the
@@ -19,10 +21,14 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "switches/TestSwitches.h"
 
 namespace langyu::platform {
+
+class PlayEngine;
 
 class MediaTransport : public QObject {
   Q_OBJECT
@@ -56,10 +62,15 @@ class MediaTransport : public QObject {
   void durationChanged(qint64 milliseconds);
 };
 
-// The Qt Multimedia player (GStreamer backend), auto-start on. With an audio
-// log (LANGYU_AUDIO_LOG) every play that starts a file from its beginning is
-// logged as "play <path>" and every stop() as "stop"; pausing and resuming are
-// not logged.
+// The transport over `engine`, auto-start on. With an audio log
+// (LANGYU_AUDIO_LOG) every play that starts a file from its beginning is
+// logged as "play <path>" and every stop() as "stop"; pausing and resuming
+// are not logged.
+std::unique_ptr<MediaTransport> makeMediaTransport(std::unique_ptr<PlayEngine> engine,
+                                                   std::optional<std::string> audioLogPath);
+
+// The same over Qt Multimedia in this process (makeQtPlayEngine), logging to
+// the audio log of `switches`.
 std::unique_ptr<MediaTransport> makeMediaTransport(const TestSwitches& switches);
 
 }  // namespace langyu::platform

@@ -123,12 +123,21 @@ TEST(MediaAudioPlayer, MissingAndUndecodableFilesAreReportedNotFatal) {
   EXPECT_FALSE(player.isPlaying());
   EXPECT_FALSE(player.play(QString()));
 
+  // The next sound starts as soon as the failure is told: what the failed
+  // file still reports reaches neither its play nor the next one.
   const std::string junk = dir.write("junk.mp3", std::string(4096, '\x5a'));
+  const std::string wav = dir.write("after.wav", wavFileBytes(tone(8000, 0.3), 8000, 1));
+  QString lastError;
+  QObject::connect(&player, &AudioPlayer::finished, [&](End end) {
+    if (end != End::Failed) return;
+    lastError = player.lastError();
+    player.play(QString::fromStdString(wav));
+  });
   ASSERT_TRUE(player.play(QString::fromStdString(junk)));
-  ASSERT_TRUE(testing::waitUntil([&] { return !seen.ends.empty(); }, kDeadline));
-  EXPECT_EQ(seen.ends, std::vector<End>{End::Failed});
+  ASSERT_TRUE(testing::waitUntil([&] { return seen.ends.size() == 2; }, kDeadline));
+  EXPECT_EQ(seen.ends, (std::vector<End>{End::Failed, End::Completed}));
   EXPECT_EQ(seen.failures.size(), 1);
-  EXPECT_FALSE(player.lastError().isEmpty());
+  EXPECT_FALSE(lastError.isEmpty());
 }
 
 TEST(MediaAudioPlayer, PcmPlaysToItsEnd) {
