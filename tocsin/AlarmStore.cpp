@@ -116,14 +116,16 @@ SaveOutcome AlarmStore::save(int slot, const SlotFields& fields, bool autoRun) {
   // the alarm is set when nothing was written.
   auto key = openKey(hives_, Access::ReadWrite);
   if (!key) return failed;
-  // Each write goes through at once; the first failure ends the save.
-  const bool written = key->writeInteger(kFlagName, autoRun ? 1 : 0) &&
-                       key->writeString(setMarkName(slot), kSetMark) &&
-                       key->writeString(fieldName(slot, SlotField::Date), fields.date.toStdString()) &&
-                       key->writeString(fieldName(slot, SlotField::Time), fields.time.toStdString()) &&
-                       key->writeInteger(fieldName(slot, SlotField::Action), fields.action) &&
-                       key->writeString(fieldName(slot, SlotField::Tip), fields.tip.toStdString()) &&
-                       key->writeString(fieldName(slot, SlotField::Path), fields.path.toStdString());
+  // The flag and the slot's values go in one rewrite of the hive: a kill
+  // leaves all of them written or none, never a new time with an old action.
+  const bool written = key->writeValues(registry::ValueBatch()
+                                            .integer(kFlagName, autoRun ? 1 : 0)
+                                            .string(setMarkName(slot), kSetMark)
+                                            .string(fieldName(slot, SlotField::Date), fields.date.toStdString())
+                                            .string(fieldName(slot, SlotField::Time), fields.time.toStdString())
+                                            .integer(fieldName(slot, SlotField::Action), fields.action)
+                                            .string(fieldName(slot, SlotField::Tip), fields.tip.toStdString())
+                                            .string(fieldName(slot, SlotField::Path), fields.path.toStdString()));
   key->close();
   if (!written) return failed;
 
