@@ -4,10 +4,10 @@
 #include <QIcon>
 #include <QMessageBox>
 
-#include "platform/DeferredAudioPlayer.h"
 #include "FaceWindow.h"
 #include "Form1.h"
 #include "QtPanelDialogs.h"
+#include "SoundHelperProcess.h"
 #include "TalkingClock.h"
 #include "TrayIconText.h"
 #include "app/SuiteApplication.h"
@@ -51,9 +51,10 @@ int main(int argc, char** argv) {
   const std::unique_ptr<platform::Launcher> launcher = platform::makeLauncher(switches);
   platform::LinuxDesktopCommands desktop(*launcher);
   platform::LaunchTableRunner launches = platform::LaunchTableRunner::forThisProgram(*launcher, desktop);
-  const auto makePlayer = [switches] { return platform::makeAudioPlayer(switches); };
-  platform::DeferredAudioPlayer mediaPlayer(makePlayer);
-  platform::DeferredAudioPlayer voicePlayer(makePlayer);
+  // Every sound plays in the sound helper, started when something plays.
+  const QString soundHelper = programFolder + QStringLiteral("/clock-sound");
+  platform::MediaAudioPlayer mediaPlayer(std::make_unique<clock::SoundHelperProcess>(soundHelper), switches.audioLog);
+  platform::MediaAudioPlayer voicePlayer(std::make_unique<clock::SoundHelperProcess>(soundHelper), switches.audioLog);
   clock::TalkingClock talkingClock(voicePlayer, switches.audioLog, platform::processTime());
   platform::SessionAutostart autostart;
   clock::QtPanelDialogs dialogs(programFolder + QStringLiteral("/clock-dialog"));
@@ -73,7 +74,9 @@ int main(int argc, char** argv) {
   services.createFace = [programFolder](int n, FaceHost& host) {
     return createFace(n, host, programFolder, platform::processTime());
   };
-  services.makeSongTransport = [switches] { return platform::makeMediaTransport(switches); };
+  services.makeSongTransport = [switches, soundHelper] {
+    return platform::makeMediaTransport(std::make_unique<clock::SoundHelperProcess>(soundHelper), switches.audioLog);
+  };
 
   Form1 form1(std::move(services));
   form1.load();

@@ -1,17 +1,22 @@
 // Clock's utility windows and song player as a user reaches them: from the
 // pop-up menu of a face, from a face's double click, and the song player's
 // auto-play when Clock starts. The stopwatch counts through its buttons, the
-// timetable's "保存" writes syllabus.ini.
+// timetable's "保存" writes syllabus.ini, songs play in the sound helper.
 // Screenshots: clock-utility-<window>-<display kind>, clock-double-click-<window>,
-// clock-stopwatch-running, clock-stopwatch-stopped, clock-timetable-saved.
+// clock-stopwatch-running, clock-stopwatch-stopped, clock-timetable-saved,
+// clock-songs-playing.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "CIniFile.h"
 #include "ClockOnDesktop.h"
@@ -21,12 +26,29 @@
 #include "harness/ProgramFolder.h"
 #include "harness/RunningProgram.h"
 #include "harness/WindowInspector.h"
+#include "testsupport/MissingTool.h"
 
 using langyu::clock::CIniFile;
 namespace saveini = langyu::clock::saveini;
 using namespace langyu::e2e;
 
 namespace {
+
+// The processes `pid` started (its children) that run `program`.
+std::vector<long> childrenRunning(long pid, const QString& program) {
+  std::vector<long> found;
+  for (const QString& task : QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile children(QStringLiteral("/proc/%1/task/%2/children").arg(pid).arg(task));
+    if (!children.open(QIODevice::ReadOnly)) continue;
+    for (const QByteArray& child : children.readAll().split(' ')) {
+      QFile comm(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(child.trimmed())));
+      if (!child.trimmed().isEmpty() && comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == program.toUtf8()) {
+        found.push_back(child.trimmed().toLong());
+      }
+    }
+  }
+  return found;
+}
 
 class ClockUtilities : public ::testing::Test, protected ClockOnDesktop {
  protected:
@@ -234,6 +256,69 @@ TEST_F(ClockUtilities, AutoPlayAtStartPlaysTheSavedSong) {
       EXPECT_EQ(w.title, "图形时钟");
     }
   }
+}
+
+// Songs in the player, an empty file between two good ones: they play one
+// after the other in the sound helper, a process of Clock's own; the empty
+// file counts as ended and the song after it plays. The scrolling title is
+// blank between two cycles, never the program's name. "停用" ends the music,
+// and soon after it the helper.
+TEST_F(ClockUtilities, SongsPlayInTheSoundHelperWhichEndsSoonAfterTheMusic) {
+  const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
+  if (sox.isEmpty()) LANGYU_MISSING_TOOL("sox is needed to make MP3 files");
+  const std::filesystem::path music = folder_.root() / "music";
+  std::filesystem::create_directories(music);
+  const std::string first = (music / "a.mp3").string();
+  const std::string empty = (music / "b空.mp3").string();
+  const std::string second = (music / "c第二首.mp3").string();
+  for (const std::string& song : {first, second}) {
+    if (QProcess::execute(sox, {"-q", "-n", "-r", "22050", "-c", "1", QString::fromStdString(song), "synth", "1",
+                                "sine", "440"}) != 0) {
+      LANGYU_MISSING_TOOL("sox cannot write MP3 here (libsox-fmt-mp3)");
+    }
+  }
+  std::ofstream(empty).flush();
+  set(saveini::kMp3Auto, "0");
+  set(saveini::kMp3File, QString::fromStdString(first));
+  set(saveini::kMp3Dir, QString::fromStdString(music.string()));
+  set(saveini::kMp3ListIndex, "0");
+  startClock();
+  ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
+  chooseFromMenu("Up", 5);
+  const auto player = waitForWindow("a.mp3");  // the restored song is its title
+  ASSERT_TRUE(player) << clock_->output();
+  waitForPainted(player->geometry, "clock-songs-player");
+  desktop_.click(player->geometry.topLeft() + QPoint(22, 244));  // the player's own play button
+
+  ASSERT_TRUE(waitUntil([&] { return logHas(folder_.audioLog(), "play " + second); }, std::chrono::seconds(30)))
+      << clock_->output();
+  EXPECT_EQ(childrenRunning(clock_->pid(), QStringLiteral("clock-sound")).size(), 1u);
+  desktop_.screenshot("clock-songs-playing");
+  std::vector<std::string> plays;
+  for (const std::string& line : ProgramFolder::lines(folder_.audioLog())) {
+    if (line.find(" play ") != std::string::npos) plays.push_back(line.substr(line.find(" play ") + 6));
+  }
+  EXPECT_EQ(plays, (std::vector<std::string>{first, empty, second}));
+
+  // A whole cycle of the title (11 ticks of 0.6 s for "c第二首.mp3").
+  std::set<std::string> titles;
+  waitUntil([&] {
+    for (const WindowInfo& w : inspector_.windows()) {
+      if (w.id == player->id) titles.insert(w.title);
+    }
+    return titles.count("c第二首.mp3") && titles.count("\u200B");
+  }, std::chrono::seconds(20));
+  EXPECT_TRUE(titles.count("\u200B")) << "no blank title between two cycles";
+  EXPECT_FALSE(titles.count("朗屿时钟"));
+
+  desktop_.click(player->geometry.topLeft() + QPoint(256, 292));  // "停用"
+  EXPECT_TRUE(waitUntil([&] {
+    const std::vector<WindowInfo> windows = inspector_.windows();
+    return std::none_of(windows.begin(), windows.end(), [&](const WindowInfo& w) { return w.id == player->id; });
+  })) << "the player was not unloaded";
+  EXPECT_TRUE(waitUntil([&] { return childrenRunning(clock_->pid(), QStringLiteral("clock-sound")).empty(); }))
+      << "the sound helper stays after the music ended";
+  EXPECT_TRUE(clock_->running());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The song player: choosing a song, the chaining of the lists, the next song
 // at the end, "下一首", restoring the last song, "确定" and "停用", auto-play at
-// Clock's start; and two real MP3 files played one after the other.
+// Clock's start; and a list of real files, some of which will not play,
+// played in this process and in the sound helper.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 
 #include "FakeTransport.h"
@@ -19,6 +21,7 @@
 #include "FormMp3.h"
 #include "PlayerFixture.h"
 #include "PlayerWindows.h"
+#include "SoundHelperProcess.h"
 #include "platform/Spawn.h"
 #include "testsupport/MissingTool.h"
 #include "testsupport/Wait.h"
@@ -240,47 +243,123 @@ TEST_F(FormMp3Test, WithoutAutoPlayClockStartsNoPlayer) {
   }
 }
 
-// Two short MP3 files made here, played by the real media player one after
-// the other: the audio log shows both, in order.
-TEST(FormMp3Playback, TwoSongsPlayOneAfterTheOther) {
-  const auto sox = platform::findProgram("sox");
-  if (!sox) LANGYU_MISSING_TOOL("sox is needed to make MP3 files");
-  PlayerFolders folders;
-  for (const char* name : {"一.mp3", "二.mp3"}) {
-    const QString path = folders.song(QString::fromUtf8(name));
-    const int status = QProcess::execute(QString::fromStdString(*sox),
-                                         {"-q", "-n", "-r", "22050", "-c", "1", path, "synth", "0.4", "sine", "523"});
-    if (status != 0 || !QFileInfo(path).isFile()) {
-      LANGYU_MISSING_TOOL("sox cannot write MP3 here (libsox-fmt-mp3)");
-    }
-  }
-  folders.setMp3({{"auto", "1"}});
-  const std::string audioLog = folders.dir.file("audio.log");
-  TestSwitches switches;
-  switches.audioLog = audioLog;
-  PlayerWindows windows(folders.program, switches);
-  windows.openSongPlayer();
-  FormMp3* form = windows.songPlayer();
-  form->Dir1()->setPath(folders.music);
-  ASSERT_EQ(form->File1()->count(), 2);
-  // 一 (yi) sorts after 二 (er) in pinyin order.
-  EXPECT_EQ(form->File1()->item(0)->text(), QStringLiteral("二.mp3"));
-  form->File1()->setListIndex(0);
+// A list of songs made here, good ones and files that will not play, played
+// by the real media player in this process and in the sound helper as Clock
+// plays them.
+enum class Engine { InProcess, SoundHelper };
 
-  const auto lines = [&] {
+class FormMp3Playback : public ::testing::TestWithParam<Engine> {
+ protected:
+  void SetUp() override {
+    const auto sox = platform::findProgram("sox");
+    if (!sox) LANGYU_MISSING_TOOL("sox is needed to make MP3 files");
+    for (const QString& name : {kGood[0], kGood[1], kGood[2]}) {
+      const QString path = folders.song(name);
+      const int status = QProcess::execute(QString::fromStdString(*sox),
+                                           {"-q", "-n", "-r", "22050", "-c", "1", path, "synth", "0.6", "sine", "523"});
+      if (status != 0 || !QFileInfo(path).isFile()) LANGYU_MISSING_TOOL("sox cannot write MP3 here (libsox-fmt-mp3)");
+    }
+    std::string noise(20 * 1024, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + i / 13 * 104729) % 251);
+    write(QStringLiteral("b空.mp3"), "");
+    write(QStringLiteral("d乱码.mp3"), noise);
+    write(QStringLiteral("e半截.mp3"), langyu::testing::TempDir::read(folders.song(kGood[0]).toStdString()).substr(0, 200));
+  }
+
+  void write(const QString& name, const std::string& bytes) {
+    QFile file(folders.song(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+
+  std::unique_ptr<PlayerWindows> playerWindows() {
+    if (GetParam() == Engine::InProcess) {
+      TestSwitches switches;
+      switches.audioLog = audioLog;
+      return std::make_unique<PlayerWindows>(folders.program, switches);
+    }
+    return std::make_unique<PlayerWindows>(folders.program, [this] {
+      return platform::makeMediaTransport(std::make_unique<SoundHelperProcess>(QStringLiteral(CLOCK_SOUND_PROGRAM)),
+                                          audioLog);
+    });
+  }
+
+  // The plays in the audio log.
+  QStringList plays() const {
     QStringList out;
     for (const QString& line :
          QString::fromStdString(langyu::testing::TempDir::read(audioLog)).split(u'\n', Qt::SkipEmptyParts)) {
-      out << line.mid(20);  // after the time
+      if (line.mid(20).startsWith(u"play ")) out << line.mid(20);  // after the time
     }
     return out;
-  };
-  ASSERT_TRUE(langyu::testing::waitUntil(
-      [&] { return form->File1()->listIndex() == 1 && form->MediaPlayer1().state() == State::Stopped; },
-      std::chrono::seconds(30)))
-      << lines().join(u'\n').toStdString();
-  EXPECT_EQ(lines(), (QStringList{"play " + folders.song("二.mp3"), "play " + folders.song("一.mp3")}));
+  }
+
+  // How far each file played, by its name.
+  void followPositions(FormMp3& form) {
+    QObject::connect(&form.MediaPlayer1(), &platform::MediaTransport::positionChanged, &form, [this, &form](qint64 ms) {
+      qint64& furthest = furthestPlayed[QFileInfo(form.MediaPlayer1().fileName()).fileName()];
+      furthest = std::max(furthest, ms);
+    });
+  }
+
+  bool waitForTheEnd(FormMp3& form, int lastIndex) {
+    return langyu::testing::waitUntil(
+        [&] { return form.File1()->listIndex() == lastIndex && form.MediaPlayer1().state() == State::Stopped; },
+        std::chrono::seconds(60));
+  }
+
+  QAbstractButton* transportButton(FormMp3& form, const char* name) {
+    return form.findChild<QWidget*>(QStringLiteral("MediaPlayer1"))->findChild<QAbstractButton*>(QString::fromLatin1(name));
+  }
+
+  const QString kGood[3] = {QStringLiteral("a.mp3"), QStringLiteral("c第二首.mp3"), QStringLiteral("f.mp3")};
+  PlayerFolders folders;
+  std::string audioLog = folders.dir.file("audio.log");
+  std::map<QString, qint64> furthestPlayed;
+};
+
+TEST_P(FormMp3Playback, FilesThatWillNotPlayCountAsEndedOnceAndTheListGoesOn) {
+  folders.setMp3({{"auto", "1"}});
+  const auto windows = playerWindows();
+  windows->openSongPlayer();
+  FormMp3* form = windows->songPlayer();
+  followPositions(*form);
+  form->Dir1()->setPath(folders.music);
+  ASSERT_EQ(form->File1()->count(), 6);
+  form->File1()->setListIndex(0);
+
+  ASSERT_TRUE(waitForTheEnd(*form, 5)) << plays().join(u'\n').toStdString();
+  QStringList expected;
+  for (const char* name : {"a.mp3", "b空.mp3", "c第二首.mp3", "d乱码.mp3", "e半截.mp3", "f.mp3"}) {
+    expected << "play " + folders.song(QString::fromUtf8(name));
+  }
+  EXPECT_EQ(plays(), expected);
+  // Each good song played on, not cut short by what a bad file before it reported.
+  for (const QString& good : kGood) EXPECT_GT(furthestPlayed[good], 300) << good.toStdString();
+  EXPECT_TRUE(transportButton(*form, "play")->isEnabled());
+  EXPECT_FALSE(transportButton(*form, "stop")->isEnabled());
 }
+
+TEST_P(FormMp3Playback, AnEmptyFileStartedWithPlayEndsAndTheNextSongPlays) {
+  folders.setMp3({{"auto", "0"}, {"File", folders.song("b空.mp3")}, {"Dir", folders.music}, {"ListIndex", "1"}});
+  const auto windows = playerWindows();
+  windows->openSongPlayer();
+  FormMp3* form = windows->songPlayer();
+  followPositions(*form);
+  ASSERT_EQ(form->File1()->listIndex(), 1);
+  ASSERT_EQ(form->MediaPlayer1().state(), State::Stopped);
+
+  transportButton(*form, "play")->click();
+  ASSERT_TRUE(langyu::testing::waitUntil([&] { return form->File1()->listIndex() == 2; }, std::chrono::seconds(30)))
+      << plays().join(u'\n').toStdString();
+  EXPECT_EQ(form->windowTitle(), kGood[1]);
+  ASSERT_TRUE(waitForTheEnd(*form, 5)) << plays().join(u'\n').toStdString();
+  EXPECT_EQ(plays().mid(0, 2), (QStringList{"play " + folders.song("b空.mp3"), "play " + folders.song(kGood[1])}));
+  EXPECT_GT(furthestPlayed[kGood[1]], 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FormMp3Playback, ::testing::Values(Engine::InProcess, Engine::SoundHelper),
+                         [](const auto& info) { return info.param == Engine::InProcess ? "InProcess" : "SoundHelper"; });
 
 }  // namespace
 }  // namespace langyu::clock::testing
