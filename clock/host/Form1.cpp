@@ -83,8 +83,11 @@ Form1::Form1(HostServices services) : services_(std::move(services)) {
   utilityServices.showMessage = [this](const QString& text, const QString& title) {
     services_.dialogs->showMessage(text, title);
   };
+  // A closed window leaves freed heap, pictures and font pages behind.
+  const auto windowClosed = [this] { releaseFreedMemorySoon(this); };
+  utilityServices.windowClosed = windowClosed;
   utilities_ = std::make_unique<UtilityWindows>(std::move(utilityServices));
-  player_ = std::make_unique<PlayerWindows>(services_.programFolder, services_.makeSongTransport);
+  player_ = std::make_unique<PlayerWindows>(services_.programFolder, services_.makeSongTransport, windowClosed);
   createControls();
   applyMenuStyle(0);
 

@@ -31,8 +31,11 @@ void bringToFront(QWidget* window) {
 
 }  // namespace
 
-PlayerWindows::PlayerWindows(QString programFolder, TransportFactory makeTransport)
-    : programFolder_(std::move(programFolder)), makeTransport_(std::move(makeTransport)) {}
+PlayerWindows::PlayerWindows(QString programFolder, TransportFactory makeTransport,
+                             std::function<void()> windowClosed)
+    : programFolder_(std::move(programFolder)),
+      makeTransport_(std::move(makeTransport)),
+      windowClosed_(std::move(windowClosed)) {}
 
 PlayerWindows::PlayerWindows(QString programFolder, const TestSwitches& switches)
     : PlayerWindows(std::move(programFolder), [switches] { return platform::makeMediaTransport(switches); }) {}
@@ -49,6 +52,7 @@ Form9* PlayerWindows::weather() const { return weather_; }
 FormMp3* PlayerWindows::loadSongPlayer() {
   if (!songPlayer_) {
     songPlayer_ = new FormMp3(programFolder_, makeTransport_());
+    whenUnloaded(songPlayer_);
     songPlayerShown_ = false;
     songPlayer_->load();
   }
@@ -67,10 +71,15 @@ void PlayerWindows::openSongPlayer() {
 void PlayerWindows::openWeather() {
   if (!weather_) {
     weather_ = new Form9(programFolder_);
+    whenUnloaded(weather_);
     weather_->load();
     showCentred(weather_);
   }
   bringToFront(weather_);
+}
+
+void PlayerWindows::whenUnloaded(QObject* window) const {
+  if (windowClosed_) QObject::connect(window, &QObject::destroyed, windowClosed_);
 }
 
 void PlayerWindows::autoPlayAtStart() {

@@ -27,8 +27,9 @@ class PlayerWindows {
  public:
   using TransportFactory = std::function<std::unique_ptr<platform::MediaTransport>()>;
 
-  // `makeTransport` makes the song player's media player each time the window loads.
-  PlayerWindows(QString programFolder, TransportFactory makeTransport);
+  // `makeTransport` makes the song player's media player each time the window
+  // loads; `windowClosed` is told when a window has been unloaded.
+  PlayerWindows(QString programFolder, TransportFactory makeTransport, std::function<void()> windowClosed = {});
   // With the Qt Multimedia player, logging to the audio log of `switches`.
   PlayerWindows(QString programFolder, const TestSwitches& switches);
   ~PlayerWindows();
@@ -49,8 +50,11 @@ class PlayerWindows {
  private:
   FormMp3* loadSongPlayer();
 
+  void whenUnloaded(QObject* window) const;
+
   QString programFolder_;
   TransportFactory makeTransport_;
+  std::function<void()> windowClosed_;
   QPointer<FormMp3> songPlayer_;
   QPointer<Form9> weather_;
   bool songPlayerShown_ = false;

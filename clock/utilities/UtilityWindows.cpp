@@ -19,17 +19,18 @@ void showAndRaise(QWidget& window) {
   window.activateWindow();
 }
 
+}  // namespace
+
 // Made at the first opening; unloaded when closed.
 template <typename Window, typename Make>
-void open(QPointer<Window>& window, Make make) {
+void UtilityWindows::open(QPointer<Window>& window, Make make) {
   if (!window) {
     window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    if (services_.windowClosed) QObject::connect(window, &QObject::destroyed, services_.windowClosed);
   }
   showAndRaise(*window);
 }
-
-}  // namespace
 
 UtilityWindows::UtilityWindows(UtilityServices services) : services_(std::move(services)) {
   const QString viewer = services_.pageViewerProgram.isEmpty()

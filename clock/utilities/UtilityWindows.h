@@ -45,6 +45,8 @@ struct UtilityServices {
   registry::HiveLocations hives = registry::HiveLocations::fromEnvironment();
   // The page viewer's program; empty: clock-pages in the program folder.
   QString pageViewerProgram;
+  // Told when one of the windows has been unloaded.
+  std::function<void()> windowClosed;
 };
 
 class UtilityWindows {
@@ -66,6 +68,9 @@ class UtilityWindows {
   PageViewerProcess& pageViewer() { return *pageViewer_; }
 
  private:
+  template <typename Window, typename Make>
+  void open(QPointer<Window>& window, Make make);
+
   UtilityServices services_;
   QPointer<Form6> stopwatch_;
   QPointer<Form8> timetable_;
