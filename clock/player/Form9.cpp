@@ -30,6 +30,7 @@ Form9::Form9(const QString& programFolder, QWidget* parent)
   connect(Combo1_, &QComboBox::currentIndexChanged, this, &Form9::Combo1Click);
   connect(Command1_, &QPushButton::clicked, this, &Form9::Command1Click);
   connect(W1_, &langyu::clock::PageFetch::downloadComplete, this, &Form9::W1DownloadComplete);
+  connect(W1_, &langyu::clock::PageFetch::downloadFailed, this, &Form9::W1DownloadFailed);
 }
 
 void Form9::createControls() {
@@ -82,12 +83,19 @@ void Form9::Command1Click() {
     return;
   }
   const auto table = langyu::platform::LaunchTable::load((programFolder_ + QStringLiteral("/launch.ini")).toStdString());
+  const QString name = QString::fromLatin1(weather::kSiteAddressName);
   const auto site = table.address(weather::kSiteAddressName);
-  const auto address = site ? weather::searchAddress(QString::fromStdString(*site), city) : std::nullopt;
-  if (!address) {
+  if (!site) {
     showMessage(QStringLiteral("还没有设置天气网站的地址。\n请在程序文件夹的 launch.ini 文件的 [addresses] 一节中填写\n"
                                "%1 = http://网址\n然后再点“查看”。")
-                    .arg(QString::fromLatin1(weather::kSiteAddressName)));
+                    .arg(name));
+    return;
+  }
+  const auto address = weather::searchAddress(QString::fromStdString(*site), city);
+  if (!address) {
+    showMessage(QStringLiteral("天气网站的地址“%1”不能使用：只能使用 http:// 或 https:// 开头的网址。\n"
+                               "请在程序文件夹的 launch.ini 文件的 [addresses] 一节中改正 %2，然后再点“查看”。")
+                    .arg(QString::fromStdString(*site), name));
     return;
   }
   W1_->navigate(*address);
@@ -97,12 +105,22 @@ void Form9::Command1Click() {
 void Form9::W1DownloadComplete(const QString& page) {
   const QString html = weather::cutFragment(page);
   if (html.isEmpty()) return;
-  // A failed write (no data folder) is not reported; the fragment is shown all the same.
+  storeAndShow(html);
+  Label1_->setText(QStringLiteral("下载完成"));
+}
+
+void Form9::W1DownloadFailed(const QString& reason) {
+  // Shown as a browser shows its own page for a failed download.
+  storeAndShow(weather::errorPage(reason));
+  Label1_->setText(QStringLiteral("下载失败"));
+}
+
+void Form9::storeAndShow(const QString& html) {
+  // A failed write (no data folder) is not reported; the page is shown all the same.
   const std::string stored = weather::storedPage(html);
   const QString storedPath = langyu::platform::dataFolder(programFolder_) + QStringLiteral("/data/weather.htm");
   (void)langyu::files::replaceFileAtomically(storedPath.toStdString(), stored);
   W2_->showPage(weather::kStyleBlock + html);
-  Label1_->setText(QStringLiteral("下载完成"));
 }
 
 void Form9::showMessage(const QString& text) {

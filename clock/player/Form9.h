@@ -31,9 +31,12 @@ class Form9 : public QWidget {
   void Combo1Click();
   void Command1Click();  // "查看"
   void W1DownloadComplete(const QString& html);
+  void W1DownloadFailed(const QString& reason);
 
  private:
   void createControls();
+  // Writes the page to data/weather.htm and shows it.
+  void storeAndShow(const QString& html);
   void showMessage(const QString& text);
 
   QString programFolder_;

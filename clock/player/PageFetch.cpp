@@ -16,8 +16,13 @@ PageFetch::PageFetch(QObject* parent) : QObject(parent), network_(new QNetworkAc
 }
 
 PageFetch::~PageFetch() {
-  if (current_) current_->abort();
+  if (!current_) return;
+  // Its end is no download for whoever is going with us.
+  current_->disconnect(this);
+  current_->abort();
 }
+
+void PageFetch::setTransferTimeout(int milliseconds) { network_->setTransferTimeout(milliseconds); }
 
 void PageFetch::navigate(const QUrl& address) {
   const quint64 request = ++requests_;
@@ -52,13 +57,16 @@ void PageFetch::finish(QNetworkReply* reply) {
   if (reply != current_) return;
   current_ = nullptr;
   if (reply->property("tooBig").toBool()) {
-    emit downloadComplete(weather::errorPage(QStringLiteral("网页太大。")));
+    emit downloadFailed(QStringLiteral("网页太大。"));
     return;
   }
   const QByteArray body = reply->readAll();
   // A server's own error page is a page like any other; without one, say what went wrong.
   if (body.isEmpty() && reply->error() != QNetworkReply::NoError) {
-    emit downloadComplete(weather::errorPage(reply->errorString()));
+    // The transfer time-out cancels the request: Qt reports that as cancelled.
+    const bool timedOut =
+        reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError;
+    emit downloadFailed(timedOut ? QStringLiteral("天气网站没有及时响应，请稍后再试。") : reply->errorString());
     return;
   }
   emit downloadComplete(weather::decodePage(body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()));

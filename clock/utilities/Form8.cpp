@@ -156,7 +156,11 @@ void Form8::Command4Click() { close(); }
 void Form8::readAllCells() {
   const TimetableCells cells = readTimetable(file_);
   for (int row = 0; row < kTimetableRows; ++row) {
-    for (int column = 0; column < kTimetableColumns; ++column) Text_[column][row]->setText(cells[row][column]);
+    for (int column = 0; column < kTimetableColumns; ++column) {
+      QLineEdit* cell = Text_[column][row];
+      cell->setText(cells[row][column]);
+      cell->setCursorPosition(0);  // a text longer than the cell shows its beginning
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 
 #include "Form9.h"
 #include "FragmentView.h"
+#include "PageFetch.h"
 #include "PlayerFixture.h"
 #include "PlayerWindows.h"
 #include "WeatherPage.h"
@@ -215,7 +216,7 @@ TEST_F(Form9Test, TheViewReadsNoLocalFileAndFollowsNoLink) {
   EXPECT_FALSE(shown().contains(QStringLiteral("secret")));
 }
 
-TEST_F(Form9Test, AFailedFetchShowsAnErrorPageAndAMissingDataFolderIsNotFatal) {
+TEST_F(Form9Test, AServersErrorPageIsShownAndAMissingDataFolderIsNotFatal) {
   open();
   ASSERT_TRUE(langyu::testing::waitUntil([this] { return label() == QStringLiteral("下载完成"); }));
   QDir(folders.program + QStringLiteral("/data")).removeRecursively();
@@ -226,31 +227,74 @@ TEST_F(Form9Test, AFailedFetchShowsAnErrorPageAndAMissingDataFolderIsNotFatal) {
   ASSERT_TRUE(look());
   EXPECT_TRUE(shown().contains(QStringLiteral("not found")));
   EXPECT_FALSE(QFile::exists(QString::fromStdString(storedPath())));
-
-  // No server at the address: a short error page.
-  QFile launch(folders.program + QStringLiteral("/launch.ini"));
-  ASSERT_TRUE(launch.open(QIODevice::WriteOnly));
-  QTcpServer closed;
-  closed.listen(QHostAddress::LocalHost);
-  const quint16 port = closed.serverPort();
-  closed.close();
-  launch.write(QStringLiteral("[addresses]\nweather-site = http://127.0.0.1:%1\n").arg(port).toUtf8());
-  launch.close();
-  form->findChild<QLabel*>(QStringLiteral("Label1"))->setText(QString());
-  ASSERT_TRUE(look());
-  EXPECT_TRUE(shown().contains(QStringLiteral("无法打开天气网站")));
 }
 
-TEST_F(Form9Test, WithoutASiteAddressLookingSaysWhereToSetIt) {
-  QFile launch(folders.program + QStringLiteral("/launch.ini"));
-  ASSERT_TRUE(launch.open(QIODevice::WriteOnly));
-  launch.write("[addresses]\nweather-site =\n");
-  launch.close();
+// Fetches that bring no page at all: the page says why, the label does not
+// call it a completed download.
+TEST_F(Form9Test, AFetchWithoutAnAnswerSaysWhyAndIsNoCompletedDownload) {
+  // A server that takes the request and never answers.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  QList<QTcpSocket*> held;
+  QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* socket = silent.nextPendingConnection()) held << socket;
+  });
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const quint16 closedPort = closed.serverPort();
+  closed.close();
+
+  struct Case {
+    const char* name;
+    quint16 port;
+    QString says;
+  };
+  const Case cases[] = {
+      {"no answer in time", silent.serverPort(), QStringLiteral("天气网站没有及时响应，请稍后再试。")},
+      {"no server", closedPort, QStringLiteral("无法打开天气网站")},
+  };
   open();
-  choose(QStringLiteral("上海市"), QStringLiteral("上海"));
-  form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-  ASSERT_TRUE(message());
-  EXPECT_TRUE(message()->text().contains(QStringLiteral("weather-site"))) << message()->text().toStdString();
+  ASSERT_TRUE(langyu::testing::waitUntil([this] { return label() == QStringLiteral("下载完成"); }));
+  form->W1().setTransferTimeout(500);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile launch(folders.program + QStringLiteral("/launch.ini"));
+    ASSERT_TRUE(launch.open(QIODevice::WriteOnly));
+    launch.write(QStringLiteral("[addresses]\nweather-site = http://127.0.0.1:%1\n").arg(c.port).toUtf8());
+    launch.close();
+    choose(QStringLiteral("天津市"), QStringLiteral("天津"));
+    form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ASSERT_TRUE(langyu::testing::waitUntil([this] { return label() != QStringLiteral("请 稍 后 …"); }));
+    EXPECT_EQ(label(), QStringLiteral("下载失败"));
+    EXPECT_TRUE(shown().contains(c.says)) << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("操作被取消"))) << shown().toStdString();
+  }
+}
+
+TEST_F(Form9Test, ASiteAddressThatIsMissingOrCannotBeUsedIsNamedAndNothingIsFetched) {
+  struct Case {
+    const char* line;
+    QString says;
+  };
+  const Case cases[] = {
+      {"weather-site =", QStringLiteral("还没有设置天气网站的地址")},
+      {"weather-site = file:///etc", QStringLiteral("天气网站的地址“file:///etc”不能使用")},
+      {"weather-site = ftp://127.0.0.1/", QStringLiteral("天气网站的地址“ftp://127.0.0.1/”不能使用")},
+  };
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    QFile launch(folders.program + QStringLiteral("/launch.ini"));
+    ASSERT_TRUE(launch.open(QIODevice::WriteOnly));
+    launch.write(QByteArray("[addresses]\n") + c.line + "\n");
+    launch.close();
+    choose(QStringLiteral("上海市"), QStringLiteral("上海"));
+    form->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ASSERT_TRUE(message());
+    EXPECT_TRUE(message()->text().contains(c.says)) << message()->text().toStdString();
+    EXPECT_TRUE(message()->text().contains(QStringLiteral("weather-site"))) << message()->text().toStdString();
+    delete message();
+  }
   EXPECT_TRUE(server.requests.isEmpty());
 }
 

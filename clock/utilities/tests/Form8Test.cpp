@@ -49,9 +49,13 @@ TEST_F(TimetableWindow, ALongNameIsSavedWholeAndComesBackCut) {
     EXPECT_NE(file().find("curricula2=" + name.toStdString() + "\r\n"), std::string::npos);
     form.Command3Click();  // 重新读取
     EXPECT_EQ(cell(form, 3, 2)->text(), name.left(19));
+    // Wider than its cell, the text shows its beginning (the cursor, which
+    // the cell keeps in view, stands before the first character).
+    EXPECT_EQ(cell(form, 3, 2)->cursorPosition(), 0);
   }
   Form8 reopened(folder);
   EXPECT_EQ(cell(reopened, 3, 2)->text(), name.left(19));
+  EXPECT_EQ(cell(reopened, 3, 2)->cursorPosition(), 0);
 }
 
 TEST_F(TimetableWindow, EditToggleGovernsOnlyTheThreeButtons) {
