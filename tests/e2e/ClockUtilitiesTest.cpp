@@ -81,6 +81,14 @@ class ClockUtilities : public ::testing::Test, protected ClockOnDesktop {
     return now;
   }
 
+  // The song player's choice in save.ini, as it restores it when it loads.
+  void chooseSong(const std::filesystem::path& song, const char* autoPlay) {
+    set(saveini::kMp3Auto, QString::fromLatin1(autoPlay));
+    set(saveini::kMp3File, QString::fromStdString(song.string()));
+    set(saveini::kMp3Dir, QString::fromStdString(song.parent_path().string()));
+    set(saveini::kMp3ListIndex, "0");
+  }
+
   // Waits until the picture of `area` shows something other than `before`; that picture.
   QImage waitForChange(const QRect& area, const QImage& before, const std::string& scenario) {
     QImage now;
@@ -243,10 +251,7 @@ TEST_F(ClockUtilities, AutoPlayAtStartPlaysTheSavedSong) {
   std::filesystem::create_directories(music);
   const std::string song = (music / "晨曲.mp3").string();
   std::ofstream(song) << "not really a song";
-  set(saveini::kMp3Auto, "1");
-  set(saveini::kMp3File, QString::fromStdString(song));
-  set(saveini::kMp3Dir, QString::fromStdString(music.string()));
-  set(saveini::kMp3ListIndex, "0");
+  chooseSong(song, "1");
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
   EXPECT_TRUE(waitUntil([&] { return logHas(folder_.audioLog(), "play " + song); })) << clock_->output();
@@ -278,10 +283,7 @@ TEST_F(ClockUtilities, SongsPlayInTheSoundHelperWhichEndsSoonAfterTheMusic) {
     }
   }
   std::ofstream(empty).flush();
-  set(saveini::kMp3Auto, "0");
-  set(saveini::kMp3File, QString::fromStdString(first));
-  set(saveini::kMp3Dir, QString::fromStdString(music.string()));
-  set(saveini::kMp3ListIndex, "0");
+  chooseSong(first, "0");
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
   chooseFromMenu("Up", 5);
