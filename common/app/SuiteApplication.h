@@ -19,11 +19,16 @@
 //
 // A process without windows (a saver that draws through X itself) takes the
 // light form, SuiteCoreApplication: name and locale only.
+//
+// Both end through the event loop, with exit status 0, on SIGTERM, SIGHUP and
+// SIGINT (TerminationSignals.h).
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
+
+#include "app/TerminationSignals.h"
 
 namespace langyu::app {
 
@@ -40,11 +45,15 @@ class SuiteApplication : public QApplication {
  private:
   QTranslator qtTexts_;
   bool hasChineseTexts_ = false;
+  TerminationSignals terminationSignals_;
 };
 
 class SuiteCoreApplication : public QCoreApplication {
  public:
   SuiteCoreApplication(int& argc, char** argv, const QString& applicationName);
+
+ private:
+  TerminationSignals terminationSignals_;
 };
 
 }  // namespace langyu::app
