@@ -2,9 +2,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
+#include "platform/Paths.h"
 #include "platform/RequestLog.h"
 #include "platform/Spawn.h"
 
@@ -14,9 +16,22 @@ namespace detail {
 
 struct LauncherState {
   std::optional<RequestLog> log;
+  std::optional<std::vector<std::filesystem::path>> runnableFolders;  // set: record only, but for these
 
   void record(const std::string& word, const std::string& details) const {
     if (log) log->append(word, details);
+  }
+
+  bool mayRun(const std::string& program) const {
+    if (!runnableFolders) return true;
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(program, ec);
+    if (ec) return false;
+    for (const std::filesystem::path& folder : *runnableFolders) {
+      const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
+      if (end == folder.end() && rest != real.end()) return true;
+    }
+    return false;
   }
 };
 
@@ -46,6 +61,18 @@ ProcessLauncher::ProcessLauncher(std::optional<std::string> launchLogPath)
   if (launchLogPath) shared_->log.emplace(*launchLogPath);
 }
 
+ProcessLauncher::ProcessLauncher(std::string launchLogPath, std::vector<std::string> runnableFolders)
+    : shared_(std::make_shared<detail::LauncherState>()) {
+  shared_->log.emplace(launchLogPath);
+  std::vector<std::filesystem::path> folders;
+  for (const std::string& folder : runnableFolders) {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(folder, ec);
+    if (!ec && !folder.empty()) folders.push_back(real);
+  }
+  shared_->runnableFolders = std::move(folders);
+}
+
 ProcessLauncher::~ProcessLauncher() = default;
 
 Outcome<void> ProcessLauncher::start(const Argv& argv, WindowState state) {
@@ -53,6 +80,7 @@ Outcome<void> ProcessLauncher::start(const Argv& argv, WindowState state) {
   shared_->record("launch", recordOfLaunch(argv, state));
   const std::optional<std::string> program = findProgram(argv.front());
   if (!program) return Failure(spawnErrorText(ENOENT, argv.front()));
+  if (!shared_->mayRun(*program)) return {};
   const SpawnOutcome outcome = spawnProcess(*program, argv, environmentFor(state));
   if (!outcome.started()) return Failure(spawnErrorText(outcome.error, argv.front()));
   return {};
@@ -73,6 +101,7 @@ Outcome<void> startFrom(const std::shared_ptr<detail::LauncherState>& shared, st
     const std::optional<std::string> program = findProgram(argv.front());
     if (!program) continue;
     shared->record("launch", recordOfLaunch(argv, state));
+    if (!shared->mayRun(*program)) return {};
     auto onExit = [shared, alternatives, index, state](int status) {
       if (!succeeded(status)) (void)startFrom(shared, alternatives, index + 1, state);
     };
@@ -95,6 +124,7 @@ Outcome<void> ProcessLauncher::open(const std::string& target, OpenFailureReport
     // A relative path that looks like an option is made unmistakably a path.
     if (argument.front() == '-') argument = "./" + argument;
   }
+  if (shared_->runnableFolders) return {};  // the opener lies outside the suite
   const std::optional<std::string> opener = findProgram("xdg-open");
   if (!opener) return Failure("找不到程序 xdg-open，无法打开：" + target);
   std::function<void(int)> onExit;
@@ -125,7 +155,9 @@ std::string openFailureText(const std::string& target, int waitStatus) {
 }
 
 std::unique_ptr<Launcher> makeLauncher(const TestSwitches& switches) {
-  return std::make_unique<ProcessLauncher>(switches.launchLog);
+  if (!switches.launchLog) return std::make_unique<ProcessLauncher>();
+  return std::make_unique<ProcessLauncher>(*switches.launchLog,
+                                           std::vector<std::string>{programFolder(), windowsFolder(switches)});
 }
 
 bool hasUriScheme(const std::string& target) {

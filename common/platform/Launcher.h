@@ -4,10 +4,15 @@
 // The Linux backend starts programs with spawnProcess() (no shell, no
 // waiting, reaped in the background) and opens files, web and mail addresses
 // with xdg-open. The window state travels in LANGYU_WINDOW_STATE (see
-// WindowState.h). With a launch log (LANGYU_LAUNCH_LOG) every request is also
-// appended to it as a line, before it is carried out:
+// WindowState.h). With a launch log every request is also appended to it as
+// a line, before it is carried out:
 //   launch <window state> <argument vector>
 //   open <file or address>
+// Under the launch-log switch (LANGYU_LAUNCH_LOG, makeLauncher) requests are
+// recorded and only the suite's own programs run (those in the program
+// folder and the Windows folder); nothing else is started or opened, so a
+// test never locks the session or opens a user's file. A missing program or
+// file is still reported.
 //
 // A start or open that fails comes back as a Failure whose reason is text for
 // a message box, in Simplified Chinese. An open also reports, when asked, how the opener ended: xdg-open can start and
@@ -55,7 +60,10 @@ class Launcher {
 
 class ProcessLauncher final : public Launcher {
  public:
+  // Carries out every request, recording each in the log when there is one.
   explicit ProcessLauncher(std::optional<std::string> launchLogPath = std::nullopt);
+  // Records every request and runs only programs inside `runnableFolders`.
+  ProcessLauncher(std::string launchLogPath, std::vector<std::string> runnableFolders);
   ~ProcessLauncher() override;
 
   Outcome<void> start(const Argv& argv, WindowState state) override;
@@ -66,6 +74,8 @@ class ProcessLauncher final : public Launcher {
   std::shared_ptr<detail::LauncherState> shared_;  // outlives us in background fallbacks
 };
 
+// Under the launch-log switch, a launcher that records and runs only the
+// suite's own programs; otherwise one that carries out every request.
 std::unique_ptr<Launcher> makeLauncher(const TestSwitches& switches);
 
 // True for "http://…", "mailto:…" and other addresses with a scheme of two or

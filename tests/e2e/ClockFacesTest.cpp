@@ -58,7 +58,7 @@ class ClockFaces : public ::testing::Test, protected ClockOnDesktop {
 
   // The face's pop-up menu from its centre; "总在前面" is its first command.
   void runStayOnTopCommand(QPoint faceCentre) {
-    desktop_.click(faceCentre, 3);
+    ASSERT_TRUE(openFaceMenu(faceCentre));
     desktop_.key("Down");
     desktop_.key("Return");
   }

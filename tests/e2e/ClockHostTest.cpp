@@ -90,7 +90,7 @@ class ClockHost : public ::testing::Test, protected ClockOnDesktop {
 
   // Shows the panel through the menu of the face; its top-left corner.
   std::optional<QPoint> openPanel() {
-    openFaceMenu();
+    if (!openFaceMenu()) return std::nullopt;
     for (int i = 0; i < 5; ++i) desktop_.key("Down");
     desktop_.key("Return");
     if (!waitForWindow("控制台")) return std::nullopt;
@@ -123,6 +123,20 @@ class ClockHost : public ::testing::Test, protected ClockOnDesktop {
       count += w.title == title && w.mapped && (w.pid == clock_->pid()) == ofClock;
     }
     return count;
+  }
+
+  // Waits until a mapped window with this title holds the keyboard focus: a
+  // key typed before would go to the window that had it (on a busy machine a
+  // dialog is mapped a while before the window manager hands it the focus).
+  bool waitForFocus(const std::string& title, bool ofClock) {
+    return waitUntil([&] {
+      for (const WindowInfo& w : inspector_.windows()) {
+        if (w.title == title && w.mapped && (w.pid == clock_->pid()) == ofClock && inspector_.hasKeyboardFocus(w.id)) {
+          return true;
+        }
+      }
+      return false;
+    });
   }
 
   QString setting(const saveini::Key& key) { return get(key); }
@@ -233,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Displays, ClockHostOnBoth, kBothDisplayKinds, displayKi
 TEST_F(ClockHost, SettingsCommandShowsThePanelAndItsPages) {
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
-  openFaceMenu();
+  ASSERT_TRUE(openFaceMenu());
   for (int i = 0; i < 5; ++i) desktop_.key("Down");
   desktop_.key("Return");
   const auto panel = waitForWindow("控制台");
@@ -290,6 +304,7 @@ TEST_F(ClockHost, PanelDialogsRunApartAndTheirAnswersAreStored) {
   desktop_.click(browse);
   ASSERT_TRUE(waitUntil([&] { return windowsTitled("打开", false) == 1; })) << clock_->output();
   EXPECT_EQ(windowsTitled("打开", true), 0);
+  ASSERT_TRUE(waitForFocus("打开", false));
   desktop_.screenshot("clock-browse-dialog");
   type(sound);
   desktop_.key("Return");
@@ -301,6 +316,7 @@ TEST_F(ClockHost, PanelDialogsRunApartAndTheirAnswersAreStored) {
   desktop_.click(*at + QPoint(432, 107));  // "秒针颜色"
   ASSERT_TRUE(waitUntil([&] { return windowsTitled("颜色", false) == 1; })) << clock_->output();
   EXPECT_EQ(windowsTitled("颜色", true), 0);
+  ASSERT_TRUE(waitForFocus("颜色", false));
   desktop_.key("alt+h");  // the field "HTML(H)"
   desktop_.key("ctrl+a");
   type("#123456");
@@ -314,6 +330,7 @@ TEST_F(ClockHost, PanelDialogsRunApartAndTheirAnswersAreStored) {
   chimePage();
   desktop_.click(browse);
   ASSERT_TRUE(waitUntil([&] { return windowsTitled("打开", false) == 1; }));
+  ASSERT_TRUE(waitForFocus("打开", false));
   desktop_.key("Escape");
   ASSERT_TRUE(waitUntil([&] { return windowsTitled("打开", false) == 0; }));
   EXPECT_TRUE(waitUntil([&] {
@@ -339,6 +356,7 @@ TEST_F(ClockHost, ListenToASoundThatCannotBePlayedShowsOneMessage) {
   ASSERT_TRUE(waitUntil([&] { return windowsTitled("朗屿时钟", true) >= 1; })) << clock_->output();
   desktop_.screenshot("clock-listen-cannot-play");
   EXPECT_EQ(windowsTitled("朗屿时钟", true), 1);
+  ASSERT_TRUE(waitForFocus("朗屿时钟", true));
   desktop_.key("Return");  // "确定"
   ASSERT_TRUE(waitUntil([&] { return windowsTitled("朗屿时钟", true) == 0; }));
   desktop_.click(listen);
@@ -358,6 +376,7 @@ TEST_F(ClockHost, HelpOpensTheLocalPageAndFailuresAreTold) {
   std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
   ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  folder_.withoutLaunchLog();  // the stand-in opener must really run
   startClock();
   ::setenv("PATH", path.c_str(), 1);
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
@@ -365,10 +384,10 @@ TEST_F(ClockHost, HelpOpensTheLocalPageAndFailuresAreTold) {
   helpMenuItem(0);  // "帮助主题"
   const std::string page = (folder_.root() / "data" / "help.htm").string();
   EXPECT_TRUE(std::filesystem::is_regular_file(page));
-  EXPECT_TRUE(waitUntil([&] { return logHas(folder_.launchLog(), "open " + page); })) << clock_->output();
   EXPECT_TRUE(waitUntil([&] { return ProgramFolder::lines(opened) == std::vector<std::string>{page}; }));
   ASSERT_TRUE(waitUntil([&] { return windowsTitled("朗屿时钟", true) == 1; })) << clock_->output();
   desktop_.screenshot("clock-help-cannot-open");
+  ASSERT_TRUE(waitForFocus("朗屿时钟", true));
   desktop_.key("Return");  // "确定"
   ASSERT_TRUE(waitUntil([&] { return windowsTitled("朗屿时钟", true) == 0; }));
 

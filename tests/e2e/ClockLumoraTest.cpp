@@ -44,7 +44,7 @@ class ClockLumora : public ::testing::TestWithParam<DisplayKind>, protected Cloc
 
   // "Lumora..." from the face's menu: nine items up from its end.
   void chooseLumora() {
-    openFaceMenu();
+    ASSERT_TRUE(openFaceMenu());
     for (int i = 0; i < 9; ++i) desktop_.key("Up");
     desktop_.key("Return");
   }
@@ -84,6 +84,10 @@ TEST_P(ClockLumora, FirstUseInstallsAndTellsSecondUseOpensLumorasSettings) {
   // L10, the screen saver settings, as the launch table maps them here.
   EXPECT_TRUE(launched("xscreensaver-settings")) << clock.output();
   EXPECT_FALSE(launched(installed.string())) << clock.output();
+  ASSERT_TRUE(waitUntil([&] {
+    const auto box = inspector_.findMapped("Lumora首次设置");
+    return box && inspector_.hasKeyboardFocus(box->id);
+  }));
   desktop_.key("Return");  // "确定"
   ASSERT_TRUE(waitUntil([&] {
     const auto w = inspector_.findByTitle("Lumora首次设置");

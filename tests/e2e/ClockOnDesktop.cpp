@@ -32,9 +32,16 @@ std::optional<WindowInfo> ClockOnDesktop::waitForWindow(const std::string& title
   return found;
 }
 
-void ClockOnDesktop::openFaceMenu() {
-  desktop_.click(kFaceCentre, 3);
+// The menu opens at the pointer, down and to the right: keys are typed only
+// once it shows beside the face (on a busy machine it takes a while, and a
+// key typed before would go to the face).
+bool ClockOnDesktop::openFaceMenu(QPoint faceCentre) {
+  const QRect besideTheFace(faceCentre.x() + 76, faceCentre.y() + 6, 40, 16);
+  const QImage before = desktop_.grab(besideTheFace);
+  desktop_.click(faceCentre, 3);
+  const bool shown = waitUntil([&] { return desktop_.grab(besideTheFace) != before; });
   desktop_.moveTo({1000, 700});
+  return shown;
 }
 
 bool ClockOnDesktop::logHas(const std::filesystem::path& log, const std::string& text) {

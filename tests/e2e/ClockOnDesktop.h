@@ -42,8 +42,9 @@ class ClockOnDesktop {
   // once it appears; nothing when it does not.
   std::optional<WindowInfo> waitForWindow(const std::string& title, long pid = 0);
   // The face's pop-up menu opened with the right button, the pointer moved
-  // off the face so that hovering does not change the menu's choice.
-  void openFaceMenu();
+  // off the face so that hovering does not change the menu's choice. False
+  // when the menu did not show. `faceCentre` is where the face is pressed.
+  bool openFaceMenu(QPoint faceCentre = kFaceCentre);
   static bool logHas(const std::filesystem::path& log, const std::string& text);
 
   VirtualDisplay display_;

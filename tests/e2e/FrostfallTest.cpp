@@ -291,11 +291,13 @@ TEST(Frostfall, TheColourPickerSpeaksChinese) {
   WindowInspector inspector(display);
   RunningProgram dialog(folder, display, kSaver, {"/c"});
   ASSERT_TRUE(waitForMapped(inspector, "Kelvar Frostfall 设置  ")) << dialog.output();
+  ASSERT_TRUE(waitUntil([&] { return inspector.hasKeyboardFocus(inspector.findByTitle("Kelvar Frostfall 设置  ")->id); }));
   Desktop desktop(display);
   // From the flake count past flake size and wind strength to "改变".
   for (int i = 0; i < 3; ++i) desktop.key("Tab");
   desktop.key("space");
   ASSERT_TRUE(waitForMapped(inspector, "选择颜色")) << dialog.output();
+  ASSERT_TRUE(waitUntil([&] { return inspector.hasKeyboardFocus(inspector.findMapped("选择颜色")->id); }));
   desktop.screenshot("frostfall-colour-picker");
   EXPECT_FALSE(inspector.findByTitle("Select Color"));
   desktop.key("Escape");

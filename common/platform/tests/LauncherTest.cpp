@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <regex>
@@ -208,6 +209,45 @@ TEST(ProcessLauncher, FallbackRunsWhenTheFirstProgramFails) {
 
   const Outcome<void> none = launcher.startWithFallbacks({{"missing-a"}, {"missing-b"}}, WindowState::Normal);
   EXPECT_EQ(failureReason(none), "找不到程序：missing-a");
+}
+
+// Under the launch-log switch only the suite's own programs run: one in a
+// runnable folder starts; one elsewhere (found by path or along $PATH, or
+// reached through a link out of the folder) and every open are recorded and
+// nothing more; a missing program or file is still reported.
+TEST(ProcessLauncher, RecordingOnlyRunsProgramsOfTheSuitesFolders) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("suite"));
+  std::filesystem::create_directories(dir.file("elsewhere"));
+  const std::string ran = dir.file("ran.txt");
+  const auto script = [&](const std::string& folder, const std::string& name) {
+    const std::string path = dir.file(folder + "/" + name);
+    std::ofstream(path) << "#!/bin/sh\necho " << name << " >> \"" << ran << "\"\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+  };
+  const std::string own = script("suite", "Tocsin");
+  const std::string outside = script("elsewhere", "loginctl");
+  script("elsewhere", "xdg-open");
+  std::filesystem::create_symlink(outside, dir.file("suite/link-out"));
+  const std::string page = dir.write("suite/help.htm", "<html/>");
+  PathOverride path(dir.file("elsewhere"));
+  ProcessLauncher launcher(dir.file("launch.log"), {dir.file("suite")});
+
+  ASSERT_TRUE(launcher.start({outside, "lock-session"}, WindowState::Normal));
+  ASSERT_TRUE(launcher.start({"loginctl"}, WindowState::Normal));
+  ASSERT_TRUE(launcher.start({dir.file("suite/link-out")}, WindowState::Normal));
+  ASSERT_TRUE(launcher.startWithFallbacks({{"loginctl", "x"}}, WindowState::Normal));
+  ASSERT_TRUE(launcher.open(page));
+  ASSERT_TRUE(launcher.open("http://example.invalid/"));
+  EXPECT_EQ(failureReason(launcher.open(dir.file("suite/gone.htm"))), "找不到文件：" + dir.file("suite/gone.htm"));
+  EXPECT_EQ(failureReason(launcher.start({"no-such-tool"}, WindowState::Normal)), "找不到程序：no-such-tool");
+  ASSERT_TRUE(launcher.start({own}, WindowState::Normal));
+
+  ASSERT_TRUE(waitUntil([&] { return fileExists(ran); }, kDeadline));
+  ASSERT_TRUE(waitUntil([] { return testing::zombieChildren().empty(); }, kDeadline));
+  EXPECT_EQ(TempDir::read(ran), "Tocsin\n");
+  EXPECT_EQ(logEntries(dir.file("launch.log")).size(), 9u);
 }
 
 // Screen saver, lock (with its fallback) and the CD door, with stand-in tools.

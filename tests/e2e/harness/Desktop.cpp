@@ -61,18 +61,24 @@ bool Desktop::drag(QPoint from, QPoint to, const std::function<bool()>& arrived)
 
 void Desktop::key(const std::string& keys) const { xdotool({"key", QString::fromStdString(keys)}); }
 
-QImage Desktop::screenshot(const std::string& scenario) const {
+QImage Desktop::grab(const QRect& area) const {
+  const QRect part = area.isNull() ? QRect(0, 0, display_.width(), display_.height()) : area;
   Display* dpy = display_.connection();
   XSync(dpy, False);
   const Window root = DefaultRootWindow(dpy);
-  XImage* x = XGetImage(dpy, root, 0, 0, display_.width(), display_.height(), AllPlanes, ZPixmap);
+  XImage* x = XGetImage(dpy, root, part.x(), part.y(), part.width(), part.height(), AllPlanes, ZPixmap);
   if (!x) throw std::runtime_error("cannot read the screen");
-  QImage image(display_.width(), display_.height(), QImage::Format_RGB32);
-  for (int y = 0; y < display_.height(); ++y) {
+  QImage image(part.size(), QImage::Format_RGB32);
+  for (int y = 0; y < part.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int col = 0; col < display_.width(); ++col) row[col] = static_cast<QRgb>(XGetPixel(x, col, y)) | 0xFF000000u;
+    for (int col = 0; col < part.width(); ++col) row[col] = static_cast<QRgb>(XGetPixel(x, col, y)) | 0xFF000000u;
   }
   XDestroyImage(x);
+  return image;
+}
+
+QImage Desktop::screenshot(const std::string& scenario) const {
+  const QImage image = grab();
   QDir().mkpath(LANGYU_E2E_SCREENSHOT_DIR);
   image.save(QString(LANGYU_E2E_SCREENSHOT_DIR) + "/" + QString::fromStdString(scenario) + ".png");
   return image;

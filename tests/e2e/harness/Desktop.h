@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -37,6 +38,8 @@ class Desktop {
 
   // The whole screen; saved as <screenshots folder>/<scenario>.png.
   QImage screenshot(const std::string& scenario) const;
+  // A part of the screen (the whole of it for a null rectangle), not saved.
+  QImage grab(const QRect& area = {}) const;
 
   // One xdotool command: its steps follow each other without a pause, as a
   // quick hand does.

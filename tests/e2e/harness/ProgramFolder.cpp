@@ -47,7 +47,11 @@ QProcessEnvironment ProgramFolder::environment(const VirtualDisplay& display, co
   set("LANGYU_REGISTRY_DIR", registryDir());
   set("LANGYU_SYSTEM_DIR", systemDir());
   set("LANGYU_SESSION_LOG", sessionLog());
-  set("LANGYU_LAUNCH_LOG", launchLog());
+  if (launchLog_) {
+    set("LANGYU_LAUNCH_LOG", launchLog());
+  } else {
+    env.remove("LANGYU_LAUNCH_LOG");
+  }
   set("LANGYU_AUDIO_LOG", audioLog());
   set("HOME", work_ / "home");
   set("XDG_CONFIG_HOME", work_ / "home" / ".config");

@@ -38,12 +38,18 @@ class ProgramFolder {
   // ("YYYY-MM-DD HH:MM:SS") sets the programs' clock when not empty.
   QProcessEnvironment environment(const VirtualDisplay& display, const std::string& fakeNow = {}) const;
 
+  // Programs started from now on run without the launch-log switch, so they
+  // really start and open what they are asked to (a test that puts stand-in
+  // tools first on PATH).
+  void withoutLaunchLog() { launchLog_ = false; }
+
   // Lines of a log (or any text file); empty when it does not exist yet.
   static std::vector<std::string> lines(const std::filesystem::path& file);
 
  private:
   std::filesystem::path work_;
   std::filesystem::path root_;
+  bool launchLog_ = true;
 };
 
 }  // namespace langyu::e2e
