@@ -66,23 +66,8 @@ measure() {  # measure LABEL
   }'
 }
 
-face=$(window_id "图形时钟")
-eval "$(xdotool getwindowgeometry --shell "$face")"
-centre=($((X + WIDTH / 2)) $((Y + HEIGHT / 2)))
-
-open_from_menu() {  # open_from_menu KEY TIMES TITLE
-  xdotool mousemove "${centre[0]}" "${centre[1]}" click 3
-  sleep 0.5
-  xdotool mousemove 1200 780
-  for ((i = 0; i < $2; i++)); do xdotool key "$1"; done
-  xdotool key Return
-  wait_window "$3"
-  sleep 1
-}
-close_window() {  # close_window TITLE
-  xdotool windowactivate --sync "$(window_id "$1")" key alt+F4
-  wait_window "$1" gone
-}
+source "$(dirname "$0")/lib/clock_menu.sh"
+face_menu_at "图形时钟"
 plays() { grep -c ' play .*song' "$LANGYU_AUDIO_LOG" 2>/dev/null || true; }
 
 measure "before any utility window"
