@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "files/FileAccess.h"
-#include "files/tests/HostileFiles.h"
+#include "testsupport/HostileFiles.h"
 #include "testsupport/TempDir.h"
 
 using langyu::files::ReadRefusal;

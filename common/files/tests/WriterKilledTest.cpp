@@ -9,7 +9,7 @@
 
 #include "files/FileAccess.h"
 #include "files/Temporaries.h"
-#include "files/tests/KilledWriter.h"
+#include "testsupport/KilledWriter.h"
 #include "testsupport/TempDir.h"
 
 using langyu::files::replaceFileAtomically;

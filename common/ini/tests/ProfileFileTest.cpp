@@ -6,8 +6,8 @@
 #include <random>
 
 #include "files/FileAccess.h"
-#include "files/tests/HostileFiles.h"
-#include "files/tests/KilledWriter.h"
+#include "testsupport/HostileFiles.h"
+#include "testsupport/KilledWriter.h"
 #include "ini/IniText.h"
 #include "ini/ProfileFile.h"
 #include "testsupport/TempDir.h"

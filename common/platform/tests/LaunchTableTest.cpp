@@ -8,6 +8,7 @@
 #include "platform/LaunchTable.h"
 #include "platform/LaunchTableRunner.h"
 #include "testsupport/FailureReason.h"
+#include "testsupport/HostileFiles.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::platform {
@@ -134,6 +135,32 @@ TEST(LaunchTable, TheUsersFileWinsAndTheBuiltInTableFillsTheRest) {
             run({"/usr/local/bin/my-alarm", "/opt/langyu/alarm data"}));
   EXPECT_EQ(table.resolve("/opt/langyu\\OFF.exe", kFolders)->front(), run({"/opt/langyu/OFF"}));
   EXPECT_EQ(LaunchTable::load(dir.file("missing.ini")).entries().size(), 14u);
+}
+
+// A launch.ini that is no settings file: a pipe, a device, a folder or a huge
+// file is refused at once with its reason among the problems, junk is read
+// as far as it goes; every launch still resolves (from the built-in table
+// where the file gives nothing) and the file stays as it is.
+TEST(LaunchTable, AHostileLaunchIniLeavesTheBuiltInTableAndIsNotTouched) {
+  for (const langyu::testing::HostileShape& shape : langyu::testing::hostileShapes()) {
+    TempDir dir;
+    const std::string file = dir.file("launch.ini");
+    shape.make(file, "[{program}\\Tocsin.exe]\r\nrun = {program}/Tocsin\r\n");
+    const std::string before = langyu::testing::snapshot(file);
+    std::vector<std::string> problems;
+    const LaunchTable table = LaunchTable::load(file, &problems);
+    for (const LaunchCase& launch : kLaunches) {
+      const auto resolved = table.resolve(launch.commandLine, kFolders);
+      ASSERT_TRUE(resolved) << shape.name << " " << launch.id;
+      EXPECT_EQ(resolved->front(), launch.first) << shape.name << " " << launch.id;
+    }
+    if (shape.read == langyu::testing::HostileShape::Read::Refused) {
+      EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                              [&](const std::string& p) { return p.find(file) != std::string::npos; }))
+          << shape.name;
+    }
+    EXPECT_EQ(langyu::testing::snapshot(file), before) << shape.name;
+  }
 }
 
 TEST(LaunchTable, AddressesAreNamedSettingsThatShipEmpty) {

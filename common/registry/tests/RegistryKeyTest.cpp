@@ -8,8 +8,8 @@
 #include <random>
 #include <set>
 
-#include "files/tests/HostileFiles.h"
-#include "files/tests/KilledWriter.h"
+#include "testsupport/HostileFiles.h"
+#include "testsupport/KilledWriter.h"
 #include "registry/HiveText.h"
 #include "registry/RegistryKey.h"
 #include "testsupport/TempDir.h"
