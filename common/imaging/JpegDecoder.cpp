@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
+
+#include "imaging/DecodeBudget.h"
 
 // clang-format off: jpeglib.h needs <cstdio> first
 #include <jpeglib.h>
@@ -29,6 +32,11 @@ constexpr long kMaxDecoderMemory = 256L << 20;
 // the full size is bounded too (about 11600 x 11600).
 constexpr std::int64_t kMaxSourcePixels = std::int64_t{1} << 27;
 
+// libjpeg's row buffers (input, upsampling, colour conversion; our CMYK row)
+// hold a few rows of the full width of every component; 64 rows of 4 bytes a
+// sample bound them, with room to spare.
+constexpr std::int64_t kWorkingRows = 64;
+
 // libjpeg writes the bytes of each pixel in this order; read as a native 32-bit
 // word they give 0xAARRGGBB with alpha 0xFF.
 constexpr J_COLOR_SPACE kArgb32ColorSpace =
@@ -42,13 +50,15 @@ struct ErrorManager {
 };
 
 // Everything one decoding touches lives here, in memory reached through a
-// reference, so that its state is well defined after a longjmp.
+// reference, so that its state is well defined after a longjmp. libjpeg's
+// client_data points here.
 struct Job {
   jpeg_decompress_struct cinfo;
   ErrorManager errors;
   jpeg_progress_mgr progress;
   std::span<const std::uint8_t> bytes;
   const DecodeOptions* options;
+  std::optional<BudgetShare> share;  // what the decode holds of the picture budget
   Picture picture;
   std::vector<JSAMPLE> cmykRow;
 };
@@ -84,10 +94,46 @@ void onMessage(j_common_ptr cinfo, int level) {
   cinfo->err->num_warnings++;
 }
 
+// Called at every row read, and at every row of input taken in by a decode of
+// several scans.
 void onProgress(j_common_ptr cinfo) {
+  const std::function<bool()>& abandoned = static_cast<const Job*>(cinfo->client_data)->options->abandoned;
+  if (abandoned && abandoned()) stopWithText(cinfo, LoadFailure::Abandoned, "decode abandoned");
   if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
     stopWithText(cinfo, LoadFailure::Corrupt, "too many progressive scans");
   }
+}
+
+// What libjpeg allocates beside the picture: the coefficients of the whole
+// picture when its data comes in several scans (progressive files; a 4:2:0
+// photo takes 3 bytes a pixel, whatever the scale it is decoded at), and its
+// row buffers.
+std::int64_t workingBytes(j_decompress_ptr cinfo) {
+  std::int64_t bytes = (static_cast<std::int64_t>(cinfo->image_width) + 64) * cinfo->num_components * kWorkingRows * 4;
+  if (!jpeg_has_multiple_scans(cinfo)) return bytes;
+  const auto roundUp = [](std::int64_t n, std::int64_t step) { return (n + step - 1) / step * step; };
+  for (int ci = 0; ci < cinfo->num_components; ++ci) {
+    const jpeg_component_info& component = cinfo->comp_info[ci];
+    bytes += roundUp(component.width_in_blocks, component.h_samp_factor) *
+             roundUp(component.height_in_blocks, component.v_samp_factor) * static_cast<std::int64_t>(sizeof(JBLOCK));
+  }
+  return bytes;
+}
+
+// Reserves all the decode will hold at once: the picture and libjpeg's
+// working memory. False, with the reason in job.errors, when refused. Its
+// locals are gone before the caller may longjmp.
+bool reserveMemory(Job& job) {
+  j_decompress_ptr cinfo = &job.cinfo;
+  const std::int64_t pictureBytes = Picture::bytesFor(cinfo->output_width, cinfo->output_height);
+  Outcome<BudgetShare> share = reserveForDecode(pictureBytes + workingBytes(cinfo), *job.options);
+  if (!share) {
+    job.errors.kind = *share.failure().kind<LoadFailure>();
+    std::snprintf(job.errors.message, sizeof job.errors.message, "%s", share.failure().reason().c_str());
+    return false;
+  }
+  job.share = std::move(share).value();
+  return true;
 }
 
 bool covers(const jpeg_decompress_struct& cinfo, const PixelSize& size, bool eitherSide) {
@@ -140,8 +186,9 @@ void decode(Job& job) {
   chooseScale(cinfo, *job.options);
   jpeg_calc_output_dimensions(cinfo);
   if (static_cast<std::int64_t>(cinfo->output_width) * cinfo->output_height > job.options->maxPixels) {
-    stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadFailure::TooLarge, "picture exceeds the pixel budget");
+    stopWithText(reinterpret_cast<j_common_ptr>(cinfo), LoadFailure::TooLarge, "picture exceeds the pixel limit");
   }
+  if (!reserveMemory(job)) stop(reinterpret_cast<j_common_ptr>(cinfo), job.errors.kind);
 
   jpeg_start_decompress(cinfo);
   const JDIMENSION width = cinfo->output_width;
@@ -163,6 +210,7 @@ void decode(Job& job) {
 bool runGuarded(Job& job) {
   if (setjmp(job.errors.jump)) return false;
   jpeg_create_decompress(&job.cinfo);
+  job.cinfo.client_data = &job;
   job.cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
   job.progress.progress_monitor = onProgress;
   job.cinfo.progress = &job.progress;
@@ -188,9 +236,11 @@ Outcome<Picture> decodeJpeg(std::span<const std::uint8_t> bytes, const DecodeOpt
     job->errors.kind = LoadFailure::TooLarge;
     std::snprintf(job->errors.message, sizeof job->errors.message, "out of memory");
   }
-  jpeg_destroy_decompress(&job->cinfo);
+  jpeg_destroy_decompress(&job->cinfo);  // libjpeg's working memory goes here
 
   if (!decoded) return Failure(job->errors.kind, std::string("JPEG: ") + job->errors.message);
+  job->share->finishDecode(Picture::bytesFor(job->picture.width(), job->picture.height()));
+  job->picture.holdShare(std::move(*job->share));
   return std::move(job->picture);
 }
 

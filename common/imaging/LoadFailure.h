@@ -11,7 +11,8 @@ enum class LoadFailure {
   NotFound,     // no such file, or not a regular readable file
   Unsupported,  // empty, or not a picture format we read
   Corrupt,      // a known format whose data is damaged or cut short
-  TooLarge,     // beyond the size or memory limits; refused before allocating
+  TooLarge,     // beyond the size or memory limits or the program's picture budget; refused before allocating
+  Abandoned,    // the caller gave the decode up (DecodeOptions::abandoned)
 };
 
 }  // namespace langyu::imaging

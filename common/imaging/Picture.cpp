@@ -11,6 +11,30 @@ Picture::Picture(int width, int height, std::uint32_t fill)
 
 QImage Picture::toQImage() const { return view().copy(); }
 
+namespace {
+
+// What a QImage made by intoQImage() owns until its last copy goes.
+struct AdoptedPixels {
+  std::vector<std::uint32_t> pixels;
+  std::shared_ptr<BudgetShare> share;
+};
+
+void freeAdoptedPixels(void* adopted) { delete static_cast<AdoptedPixels*>(adopted); }
+
+}  // namespace
+
+QImage Picture::intoQImage() && {
+  if (isEmpty()) return QImage();
+  auto* adopted = new AdoptedPixels{std::move(pixels_), std::move(share_)};
+  const QImage image(reinterpret_cast<uchar*>(adopted->pixels.data()), width_, height_,
+                     static_cast<qsizetype>(width_) * 4, qtFormat(), freeAdoptedPixels, adopted);
+  if (image.isNull()) freeAdoptedPixels(adopted);  // Qt keeps no clean-up for an image it could not make
+  *this = Picture();
+  return image;
+}
+
+void Picture::holdShare(BudgetShare share) { share_ = std::make_shared<BudgetShare>(std::move(share)); }
+
 QImage Picture::view() const {
   if (isEmpty()) return QImage();
   return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_,

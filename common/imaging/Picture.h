@@ -6,12 +6,19 @@
 //
 // Opaque pictures keep 0xFF in the alpha byte of every pixel; hasAlpha() tells
 // whether the alpha byte carries information.
+//
+// A decoded picture holds its share of the program's picture budget
+// (DecodeBudget.h) for as long as its pixels live: in the picture, its
+// copies, or the QImage that intoQImage() turns it into.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include <QImage>
+
+#include "imaging/DecodeBudget.h"
 
 namespace langyu::imaging {
 
@@ -20,6 +27,9 @@ class Picture {
   Picture() = default;
   // Every pixel set to `fill`. Throws std::bad_alloc like any container.
   Picture(int width, int height, std::uint32_t fill = 0xFF000000u);
+
+  // The memory of a picture's pixels.
+  static constexpr std::int64_t bytesFor(std::int64_t width, std::int64_t height) { return width * height * 4; }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -40,6 +50,14 @@ class Picture {
   // An independent QImage (ARGB32 when the picture has alpha, else RGB32).
   QImage toQImage() const;
 
+  // The same QImage without a copy: it takes over the pixels and the budget
+  // share, which it gives back when its last copy goes. The picture is empty
+  // afterwards.
+  QImage intoQImage() &&;
+
+  // Used by the decoders: the picture holds `share` while its pixels live.
+  void holdShare(BudgetShare share);
+
   // A read-only QImage over this picture's own pixels, without copying. It is
   // valid while the picture lives and is not resized; a write to the QImage
   // detaches it into a copy.
@@ -48,7 +66,10 @@ class Picture {
   // Any QImage; other formats are converted to (A)RGB32 first.
   static Picture fromQImage(const QImage& image);
 
-  friend bool operator==(const Picture&, const Picture&) = default;
+  // The pixels and their meaning; the budget share is no part of the picture.
+  friend bool operator==(const Picture& a, const Picture& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.hasAlpha_ == b.hasAlpha_ && a.pixels_ == b.pixels_;
+  }
 
  private:
   std::size_t index(int x, int y) const {
@@ -60,6 +81,7 @@ class Picture {
   int height_ = 0;
   bool hasAlpha_ = false;
   std::vector<std::uint32_t> pixels_;
+  std::shared_ptr<BudgetShare> share_;
 };
 
 }  // namespace langyu::imaging

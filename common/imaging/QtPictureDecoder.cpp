@@ -4,9 +4,12 @@
 #include <QByteArray>
 #include <QImageReader>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <new>
 
+#include "imaging/DecodeBudget.h"
 #include "imaging/FormatChecks.h"
 
 namespace langyu::imaging {
@@ -16,7 +19,7 @@ Failure error(LoadFailure kind, PictureFormat format, const std::string& what) {
   return Failure(kind, std::string(formatName(format)) + ": " + what);
 }
 
-bool beyondBudget(std::int64_t width, std::int64_t height, const DecodeOptions& options) {
+bool beyondPixelLimit(std::int64_t width, std::int64_t height, const DecodeOptions& options) {
   return std::abs(width) * std::abs(height) > options.maxPixels;
 }
 
@@ -26,8 +29,8 @@ Outcome<void> checkBeforeReading(std::span<const std::uint8_t> bytes, PictureFor
   if (format == PictureFormat::Bmp) {
     // Qt refuses bitmaps beyond its own size limit as merely unreadable.
     const std::optional<BmpHeader> header = readBmpHeader(bytes);
-    if (header && beyondBudget(header->width, header->height, options)) {
-      return error(LoadFailure::TooLarge, format, "picture exceeds the pixel budget");
+    if (header && beyondPixelLimit(header->width, header->height, options)) {
+      return error(LoadFailure::TooLarge, format, "picture exceeds the pixel limit");
     }
     if (bmpPixelDataIsCut(bytes)) return error(LoadFailure::Corrupt, format, "pixel data cut short");
   }
@@ -51,18 +54,34 @@ Outcome<Picture> read(std::span<const std::uint8_t> bytes, PictureFormat format,
   if (size == QSize(-1, -1) || size.width() == 0 || size.height() == 0) {
     return error(LoadFailure::Corrupt, format, "unreadable header");
   }
-  if (beyondBudget(size.width(), size.height(), options)) {
-    return error(LoadFailure::TooLarge, format, "picture exceeds the pixel budget");
+  if (beyondPixelLimit(size.width(), size.height(), options)) {
+    return error(LoadFailure::TooLarge, format, "picture exceeds the pixel limit");
   }
 
-  const QImage image = reader.read();
-  if (image.isNull()) return error(LoadFailure::Corrupt, format, reader.errorString().toStdString());
-  // An icon's directory may understate the size of the picture it holds.
-  if (beyondBudget(image.width(), image.height(), options)) {
-    return error(LoadFailure::TooLarge, format, "picture exceeds the pixel budget");
+  // At most three copies of the pixels live at once: the reader's image (at
+  // most 4 bytes a pixel), its conversion to our format, and the picture.
+  const std::int64_t pixelBytes = Picture::bytesFor(std::abs(size.width()), std::abs(size.height()));
+  Outcome<BudgetShare> share = reserveForDecode(3 * pixelBytes, options);
+  if (!share) return share.failure().prefixed(std::string(formatName(format)) + ": ");
+  // An icon's directory may understate the picture it holds: Qt allocates no
+  // more than 1 MiB beyond what the header says, and the difference is taken
+  // from the budget once the picture is read.
+  reader.setAllocationLimit(static_cast<int>(std::min<std::int64_t>((pixelBytes >> 20) + 1, INT_MAX)));
+
+  Picture picture;
+  {
+    const QImage image = reader.read();
+    if (image.isNull()) return error(LoadFailure::Corrupt, format, reader.errorString().toStdString());
+    const std::int64_t imageBytes = Picture::bytesFor(image.width(), image.height());
+    if (beyondPixelLimit(image.width(), image.height(), options) ||
+        (imageBytes > pixelBytes && !share.value().grow(3 * (imageBytes - pixelBytes)))) {
+      return error(LoadFailure::TooLarge, format, "picture larger than its header says, beyond the limits");
+    }
+    picture = Picture::fromQImage(image);
   }
-  Picture picture = Picture::fromQImage(image);
   if (picture.isEmpty()) return error(LoadFailure::TooLarge, format, "out of memory");
+  share.value().finishDecode(Picture::bytesFor(picture.width(), picture.height()));
+  picture.holdShare(std::move(share).value());
   return picture;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // BMP, GIF (first frame) and ICO (first icon) through Qt's image reader, with
 // the format named by the caller (found from the content), never guessed from
-// a file name. The size in the header is checked against the pixel budget
-// before anything is decoded.
+// a file name. The size in the header is checked against the pixel limit,
+// and reserved from the picture budget, before anything is decoded.
 
 #include <cstdint>
 #include <span>

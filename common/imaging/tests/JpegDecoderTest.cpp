@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "TestPictures.h"
+#include "imaging/DecodeBudget.h"
 #include "imaging/JpegDecoder.h"
 
 using langyu::Outcome;
@@ -147,7 +148,7 @@ TEST(JpegDecoder, HundredsOfProgressiveScansAreRefused) {
   EXPECT_NE(picture.failure().reason().find("scans"), std::string::npos) << picture.failure().reason();
 }
 
-TEST(JpegDecoder, RefusesPicturesBeyondTheBudgetBeforeDecoding) {
+TEST(JpegDecoder, RefusesPicturesBeyondThePixelLimitsBeforeDecoding) {
   Bytes huge = encodeJpeg({.width = 16, .height = 16});
   const std::size_t sof = jpegSizeFieldOffset(huge);
   putBigEndian16(huge, sof, 60000);
@@ -160,8 +161,8 @@ TEST(JpegDecoder, RefusesPicturesBeyondTheBudgetBeforeDecoding) {
   }
 
   // A progressive file keeps coefficients for the whole picture: 11500 x 11500
-  // would need about 400 MB, beyond the decoder's memory limit, though its 1/8
-  // scale is small and the file tiny.
+  // would need about 400 MB, beyond the program's picture budget and the
+  // decoder's memory limit, though its 1/8 scale is small and the file tiny.
   Bytes progressive = encodeJpeg({.width = 16, .height = 16, .progressive = true});
   const std::size_t progressiveSof = jpegSizeFieldOffset(progressive);
   putBigEndian16(progressive, progressiveSof, 11500);
@@ -170,7 +171,7 @@ TEST(JpegDecoder, RefusesPicturesBeyondTheBudgetBeforeDecoding) {
   ASSERT_FALSE(buffered.ok());
   EXPECT_EQ(buffered.failure().kind<LoadFailure>(), LoadFailure::TooLarge) << buffered.failure().reason();
 
-  // The budget applies to the decoded size: 16x16 is 256 pixels, its 1/8 scale 4.
+  // The pixel limit applies to the decoded size: 16x16 is 256 pixels, its 1/8 scale 4.
   const Bytes small = encodeJpeg({.width = 16, .height = 16});
   const Outcome<Picture> full = decodeJpeg(small, {.atLeast = std::nullopt, .maxPixels = 100});
   ASSERT_FALSE(full.ok());
@@ -178,6 +179,20 @@ TEST(JpegDecoder, RefusesPicturesBeyondTheBudgetBeforeDecoding) {
   const Outcome<Picture> scaled = decodeJpeg(small, {.atLeast = PixelSize{1, 1}, .maxPixels = 100});
   ASSERT_TRUE(scaled.ok()) << scaled.failure().reason();
   EXPECT_EQ(scaled.value().width(), 2);
+}
+
+TEST(JpegDecoder, AnAbandonedDecodeStopsAtTheNextRowAndHoldsNothing) {
+  // 64 rows: asked at every one of them, the decode gives up at the third question.
+  DecodeBudget budget(DecodeBudget::kDefaultBytes);
+  for (const bool progressive : {false, true}) {
+    int asked = 0;
+    const Outcome<Picture> picture = decodeJpeg(encodeJpeg({.width = 64, .height = 64, .progressive = progressive}),
+                                                {.budget = &budget, .abandoned = [&] { return ++asked == 3; }});
+    ASSERT_FALSE(picture.ok()) << "progressive " << progressive;
+    EXPECT_EQ(picture.failure().kind<LoadFailure>(), LoadFailure::Abandoned) << picture.failure().reason();
+    EXPECT_EQ(asked, 3) << "progressive " << progressive;
+    EXPECT_EQ(budget.held(), 0) << "progressive " << progressive;
+  }
 }
 
 }  // namespace

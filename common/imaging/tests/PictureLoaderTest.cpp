@@ -96,7 +96,6 @@ TEST(PictureLoader, BadFilesAreErrorsOfTheRightKind) {
   const Bytes bmp = encodeWithQt(image, "BMP");
   const Bytes ico = encodeWithQt(image, "ICO");
   const Bytes gif = smallGif();
-  auto cut = [](const Bytes& b, std::size_t keep) { return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(keep)); };
   auto patched = [](Bytes b, std::size_t at, std::initializer_list<std::uint8_t> values) {
     std::copy(values.begin(), values.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
     return b;

@@ -168,6 +168,30 @@ Bytes encodeGif(int width, int height, const std::vector<std::uint32_t>& palette
   return out;
 }
 
+Bytes gifBomb(int width, int height) {
+  Bytes gif = encodeGif(1, 1, {0xFF000000u, 0xFFFFFFFFu}, {0});
+  constexpr std::size_t kScreenSize = 6, kFrameSize = 13 + 2 * 3 + 5;  // after the header and a 2-colour table
+  for (const std::size_t at : {kScreenSize, kFrameSize}) {
+    gif[at] = static_cast<std::uint8_t>(width & 0xFF);
+    gif[at + 1] = static_cast<std::uint8_t>(width >> 8);
+    gif[at + 2] = static_cast<std::uint8_t>(height & 0xFF);
+    gif[at + 3] = static_cast<std::uint8_t>(height >> 8);
+  }
+  return gif;
+}
+
+Bytes hugeProgressiveJpeg(int width, int height, JpegColour colour) {
+  Bytes jpeg = encodeJpeg({.width = 16, .height = 16, .colour = colour, .progressive = true});
+  const std::size_t size = jpegSizeFieldOffset(jpeg);
+  putBigEndian16(jpeg, size, height);
+  putBigEndian16(jpeg, size + 2, width);
+  return jpeg;
+}
+
+Bytes cut(const Bytes& bytes, std::size_t keep) {
+  return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(keep, bytes.size())));
+}
+
 std::uint32_t quadrantColour(int x, int y, int width, int height) {
   const bool right = x >= width / 2, bottom = y >= height / 2;
   if (!bottom) return right ? 0xFF00FF00u : 0xFFFF0000u;

@@ -34,6 +34,18 @@ Bytes encodeWithQt(const QImage& image, const char* format);
 Bytes encodeGif(int width, int height, const std::vector<std::uint32_t>& palette,
                 const std::vector<std::uint8_t>& indices);
 
+// Hostile shapes, a few dozen or hundred bytes each. A GIF whose screen and
+// frame claim width x height (a picture bomb to a reader that trusts its
+// header), and a progressive JPEG whose frame header claims width x height
+// (libjpeg keeps the coefficients of the whole picture, 2 bytes a sample,
+// whatever scale it decodes at). The data that follows is that of a small
+// picture: a decode that got past the header would find it cut short.
+Bytes gifBomb(int width, int height);
+Bytes hugeProgressiveJpeg(int width, int height, JpegColour colour = JpegColour::YCbCr);
+
+// The first `keep` bytes.
+Bytes cut(const Bytes& bytes, std::size_t keep);
+
 // Four quadrants: red, green / blue, white (top-left, top-right / bottom-left, bottom-right).
 std::uint32_t quadrantColour(int x, int y, int width, int height);
 
