@@ -13,12 +13,14 @@
 namespace langyu::off {
 namespace {
 
-// A picture that cannot be read leaves its control empty: the window still
-// works, with the background colour showing through.
+// A picture that cannot be read, or does not fit in the program's picture
+// budget, leaves its control empty: the window still works, with the
+// background colour showing through. The control's picture keeps its share
+// of the budget.
 QImage loadControlPicture(const std::string& programFolder, const ControlPlace& place) {
   if (place.picture.empty()) return {};
   auto result = imaging::loadPicture(programFolder + "/" + std::string(place.picture));
-  return result ? result.value().toQImage() : QImage();
+  return result ? std::move(result).value().intoQImage() : QImage();
 }
 
 }  // namespace
