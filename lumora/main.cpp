@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "PictureBudget.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineSettings.h"
 #include "app/SettingsProgram.h"
 #include "app/SuiteApplication.h"
 #include "app/TForm1.h"
 #include "files/UserFolders.h"
+#include "imaging/DecodeBudget.h"
 #include "platform/DeferredAudioPlayer.h"
 #include "platform/InstanceGuard.h"
 #include "platform/MediaAudioPlayer.h"
@@ -57,6 +59,7 @@ int runShow(int argc, char** argv, const LumoraCommand& command, const std::vect
 int main(int argc, char** argv) {
   const langyu::platform::InstanceGuard guard = langyu::platform::InstanceGuard::tryAcquire("Lumora.SingleApp");
   if (guard.status() == langyu::platform::InstanceGuard::Status::AlreadyRunning) return 0;
+  langyu::imaging::DecodeBudget::program().setCapacity(kPictureBudgetBytes);
 
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const char* xscreensaverWindow = std::getenv("XSCREENSAVER_WINDOW");

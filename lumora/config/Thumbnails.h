@@ -5,7 +5,9 @@
 // fills the cell, so a 12-megapixel photo costs an eighth of its size.
 //
 // A page loads its twelve pictures on up to as many threads as the machine has
-// cores; a file that is missing or cannot be decoded gives no thumbnail.
+// cores (at most four), within the program's one picture budget: a decode
+// that does not fit waits for those under way. A file that is missing, cannot
+// be decoded or needs more than the whole budget gives no thumbnail.
 
 #include <array>
 #include <optional>

@@ -10,8 +10,9 @@ namespace langyu::lumora {
 namespace {
 
 // Asks the decoder for no more than the fit will show.
-imaging::DecodeOptions optionsFor(int width, int height, PictureFit fit) {
+imaging::DecodeOptions optionsFor(int width, int height, PictureFit fit, const std::function<bool()>& abandoned) {
   imaging::DecodeOptions options;
+  options.abandoned = abandoned;
   if (fit.stretch) {
     options.atLeast = imaging::PixelSize{width, height};
     options.eitherSide = fit.stretchFine;
@@ -45,9 +46,11 @@ pixels::Raster fitPicture(const imaging::Picture& picture, int width, int height
   return area;
 }
 
-Outcome<pixels::Raster> loadFittedPicture(const std::string& path, int width, int height, PictureFit fit) {
-  Outcome<imaging::Picture> picture = imaging::loadPicture(path, optionsFor(width, height, fit));
+Outcome<pixels::Raster> loadFittedPicture(const std::string& path, int width, int height, PictureFit fit,
+                                          const std::function<bool()>& abandoned) {
+  Outcome<imaging::Picture> picture = imaging::loadPicture(path, optionsFor(width, height, fit, abandoned));
   if (!picture) return picture.failure();
+  if (abandoned && abandoned()) return Failure(imaging::LoadFailure::Abandoned, path + ": abandoned");
   try {
     return fitPicture(picture.value(), width, height, fit);
   } catch (const std::bad_alloc&) {
@@ -61,6 +64,7 @@ PictureLoader::~PictureLoader() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    abandoned_ = true;
     waiting_.clear();
   }
   wake_.notify_all();
@@ -86,7 +90,9 @@ void PictureLoader::run() {
     Request request = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();
-    Outcome<pixels::Raster> picture = loadFittedPicture(request.path, request.width, request.height, request.fit);
+    Outcome<pixels::Raster> picture =
+        loadFittedPicture(request.path, request.width, request.height, request.fit, [this] { return abandoned_.load(); });
+    if (abandoned_) return;
     Loaded loaded{request.ticket, request.path,
                   picture ? Outcome(std::make_shared<const pixels::Raster>(std::move(picture).value()))
                           : Outcome<std::shared_ptr<const pixels::Raster>>(picture.failure())};

@@ -5,9 +5,11 @@
 // A JPEG is decoded at the smallest DCT scale that still serves the fit (a
 // 24-megapixel photo shown on a 1920 x 1080 screen is decoded at a quarter or
 // half of its size); at its own size a picture is decoded whole. A file that
-// cannot be read or decoded, damaged or cut short, gives an error: the show
-// skips it and keeps the picture it had.
+// cannot be read or decoded (damaged, cut short, or needing more than the
+// program's picture budget can give) is an error: the show skips it and
+// keeps the picture it had.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -29,7 +31,9 @@ namespace langyu::lumora {
 pixels::Raster fitPicture(const imaging::Picture& picture, int width, int height, PictureFit fit);
 
 // Loads the picture file at `path` (UTF-8) fitted into a width x height area.
-Outcome<pixels::Raster> loadFittedPicture(const std::string& path, int width, int height, PictureFit fit);
+// `abandoned` is asked while it decodes: true gives up (Abandoned).
+Outcome<pixels::Raster> loadFittedPicture(const std::string& path, int width, int height, PictureFit fit,
+                                          const std::function<bool()>& abandoned = {});
 
 // Loads pictures one after another on a thread of its own.
 class PictureLoader {
@@ -43,7 +47,8 @@ class PictureLoader {
   using Ready = std::function<void(Loaded)>;
 
   explicit PictureLoader(Ready ready);
-  // Waits for a picture being decoded; requests still waiting are dropped.
+  // Abandons the picture being decoded, so that it ends at once, and drops
+  // the requests still waiting; none of them is reported.
   ~PictureLoader();
   PictureLoader(const PictureLoader&) = delete;
   PictureLoader& operator=(const PictureLoader&) = delete;
@@ -66,6 +71,7 @@ class PictureLoader {
   std::deque<Request> waiting_;
   std::uint64_t lastTicket_ = 0;
   bool stopping_ = false;
+  std::atomic<bool> abandoned_ = false;  // stopping_, for the decode to ask without the lock
   std::thread worker_;  // last: starts when everything else is ready
 };
 

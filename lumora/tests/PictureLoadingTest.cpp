@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "PictureBudget.h"
+#include "imaging/DecodeBudget.h"
 #include "imaging/tests/TestPictures.h"
 #include "picshow/PicShow.h"
 #include "testsupport/TempDir.h"
@@ -86,6 +88,7 @@ class PictureFiles : public ::testing::Test {
 };
 
 TEST_F(PictureFiles, UnreadablePicturesAreErrorsNeverPictures) {
+  imaging::DecodeBudget::program().setCapacity(kPictureBudgetBytes);
   const Bytes good = imaging::testing::encodeJpeg({.width = 64, .height = 48});
   Bytes corrupt = good;
   for (std::size_t i = corrupt.size() / 2; i < corrupt.size() - 2; ++i) corrupt[i] = static_cast<std::uint8_t>(i * 7);
@@ -97,6 +100,9 @@ TEST_F(PictureFiles, UnreadablePicturesAreErrorsNeverPictures) {
   } cases[] = {
       {"damaged JPEG", write("damaged.jpg", corrupt), LoadFailure::Corrupt},
       {"JPEG cut short", write("cut.jpg", truncated), LoadFailure::Corrupt},
+      {"GIF bomb named .jpg", write("bomb.jpg", imaging::testing::gifBomb(5792, 5792)), LoadFailure::TooLarge},
+      {"progressive JPEG of 11000 x 11000", write("huge.jpg", imaging::testing::hugeProgressiveJpeg(11000, 11000)),
+       LoadFailure::TooLarge},
       {"text named .jpg", dir.write("text.jpg", "not a picture"), LoadFailure::Unsupported},
       {"empty file", dir.write("empty.jpg", ""), LoadFailure::Unsupported},
       {"missing file", dir.file("missing.jpg"), LoadFailure::NotFound},
@@ -107,6 +113,7 @@ TEST_F(PictureFiles, UnreadablePicturesAreErrorsNeverPictures) {
       const Outcome<pixels::Raster> loaded = loadFittedPicture(c.path, 32, 24, fit);
       ASSERT_FALSE(loaded.ok()) << c.what;
       EXPECT_EQ(loaded.failure().kind<LoadFailure>(), c.kind) << c.what << ": " << loaded.failure().reason();
+      EXPECT_EQ(imaging::DecodeBudget::program().held(), 0) << c.what;
     }
   }
 }

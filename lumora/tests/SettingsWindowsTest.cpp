@@ -25,6 +25,7 @@
 #include "config/PageScrollBar.h"
 #include "config/SettingsWindows.h"
 #include "config/SpinEdit.h"
+#include "imaging/DecodeBudget.h"
 #include "imaging/tests/TestPictures.h"
 #include "platform/AudioPlayer.h"
 #include "testsupport/TempDir.h"
@@ -196,6 +197,31 @@ TEST_F(SettingsWindowsTest, MissingStoredFolderShowsNoThumbnails) {
   EXPECT_TRUE(form.pictureList().isEmpty());
   EXPECT_EQ(visibleThumbnails(form), 0);
   EXPECT_EQ(form.scrollBar1()->maximum(), 0);
+}
+
+TEST_F(SettingsWindowsTest, HostilePicturesGetNoThumbnailAndLeaveNothingOfTheBudgetHeld) {
+  const std::string good = jpeg(420, 300);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool thumbnail;
+  } cases[] = {
+      {"a-good.jpg", good, true},
+      {"b-bomb.bmp", pictures::asString(pictures::gifBomb(5792, 5792)), false},
+      {"c-progressive-11000.jpg", pictures::asString(pictures::hugeProgressiveJpeg(11000, 11000)), false},
+      {"d-cut.jpg", good.substr(0, good.size() / 2), false},
+      {"e-good.jpg", good, true},
+  };
+  std::filesystem::create_directories(program_.path() / "hostile");
+  for (const Case& c : cases) program_.write(std::string("hostile/") + c.name, c.bytes);
+  writeIni("[sys]\r\ndir=" + program_.file("hostile") + "\r\n");
+  TForm2& form = shown();
+  ASSERT_EQ(form.pictureList().size(), std::size(cases));
+  for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
+    EXPECT_EQ(form.image(k + 1)->isVisible(), cases[k].thumbnail) << cases[k].name;
+  }
+  // The thumbnails are small copies: every decoded picture has given its share back.
+  EXPECT_EQ(imaging::DecodeBudget::program().held(), 0);
 }
 
 TEST_F(SettingsWindowsTest, DefaultSettingsRestoreTheOptionsAndTheDefaultFolderButKeepTheMusic) {

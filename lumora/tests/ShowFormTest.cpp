@@ -7,11 +7,15 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <atomic>
 #include <fstream>
+#include <future>
 #include <set>
+#include <thread>
 
 #include "IniSettings.h"
 #include "app/ShowForm.h"
+#include "imaging/DecodeBudget.h"
 #include "platform/AudioPlayer.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/Wait.h"
@@ -205,6 +209,44 @@ TEST_F(LumoraShowForm, PicturesAndStylesRunInOrderAndAnUnreadablePictureBringsBa
   EXPECT_EQ(started_, expected);
   // What the area shows at the end is the first picture, not the damaged one.
   EXPECT_EQ(form->picShow()->snapshot().pixel(32, 24) & 0xFFFFFFu, 0xC80000u);
+}
+
+TEST_F(LumoraShowForm, AKeyEndsTheShowWhileAPictureDecodesAndTheEndAbandonsTheDecode) {
+  picture("pics/1.jpg", qRgb(200, 0, 0));
+  // Another decode under way holds the whole picture budget: the show's
+  // decode is held, as in the long decode of a huge picture, until that one
+  // gives its share back.
+  imaging::DecodeBudget& budget = imaging::DecodeBudget::program();
+  std::optional<imaging::BudgetShare> other = budget.reserve(budget.capacity());
+  ASSERT_TRUE(other);
+  auto form = makeForm(ShowVariant::screenSaver());
+  form->FormActivate();
+  form->Timer1Timer();
+  ASSERT_TRUE(waitUntil([&] { return budget.waitingDecodes() == 1; }));
+
+  form->FormKeyDown();
+  EXPECT_EQ(window_.closes, 1);           // the show ended at once,
+  EXPECT_EQ(budget.waitingDecodes(), 1);  // its decode still held
+  form->FormClose();
+
+  // The program's end abandons the decode instead of waiting for it. Were it
+  // to wait, only the watchdog, letting the other decode go, would end it.
+  std::promise<void> formGone;
+  std::atomic<bool> watchdogLetGo = false;
+  std::thread watchdog([&, gone = formGone.get_future()] {
+    if (gone.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+      watchdogLetGo = true;
+      other.reset();
+    }
+  });
+  form.reset();
+  formGone.set_value();
+  watchdog.join();
+  EXPECT_FALSE(watchdogLetGo);
+  EXPECT_EQ(budget.waitingDecodes(), 0);
+  EXPECT_TRUE(started_.empty());  // the abandoned picture never reached the screen
+  other.reset();
+  EXPECT_EQ(budget.held(), 0);
 }
 
 TEST_F(LumoraShowForm, StylesInOrderFollow150With1) {
