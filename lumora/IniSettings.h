@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 class IniWriteError : public std::runtime_error {
  public:
@@ -26,6 +27,8 @@ class IniOverrides {
   // Section and key names compare without regard to case, as in the file.
   void set(const QString& section, const QString& key, QString value);
   std::optional<QString> find(const QString& section, const QString& key) const;
+  // Every overridden key, lower-cased, whatever its section.
+  std::vector<QString> keys() const;
   bool empty() const { return values_.empty(); }
   bool operator==(const IniOverrides&) const = default;
 
@@ -54,6 +57,13 @@ class IniSettings {
 
   // Removes the key; a missing key is fine. Throws like a write when refused.
   void deleteKey(const QString& section, const QString& key);
+
+  // The numbers n below `limit`, in increasing order, for which `prefix` + n
+  // (n in decimal, as written) is a key of some section of the file or of the
+  // overrides, found in one read of the file. A read of the key still
+  // decides; this spares a walk along a numbered list ("song0", "song1" …)
+  // the reads of keys that are not there, however long the list claims to be.
+  std::vector<int> numberedKeysBelow(const QString& prefix, int limit) const;
 
  private:
   std::optional<std::string> storedText(const QString& section, const QString& key) const;

@@ -1,10 +1,18 @@
 #include "config/MusicList.h"
 
+#include <algorithm>
+
 #include "IniSettings.h"
 
 namespace langyu::lumora {
 
-QString songKey(int n) { return QStringLiteral("song") + QString::number(n); }
+namespace {
+
+const QString kSongKeyPrefix = QStringLiteral("song");
+
+}  // namespace
+
+QString songKey(int n) { return kSongKeyPrefix + QString::number(n); }
 
 MusicList::PlayRequest MusicList::startPlaying() {
   playing_ = selected_;
@@ -23,15 +31,20 @@ MusicList::Removal MusicList::removeSelected() {
 void MusicList::loadFrom(const IniSettings& settings, const FileExists& exists) {
   const QString section = QStringLiteral("song");
   const int how = settings.readInteger(section, QStringLiteral("how"), 0);
-  for (; step_ < how; ++step_) {
-    const QString path = settings.readString(section, songKey(step_), QString());
+  // Only the song keys that are there: a damaged `how` (2147483647) must not
+  // make billions of reads of keys that are not. A missing key changes nothing.
+  for (const int n : settings.numberedKeysBelow(kSongKeyPrefix, how)) {
+    if (n < step_) continue;
+    step_ = n;
+    const QString path = settings.readString(section, songKey(n), QString());
     if (path.isEmpty() || !exists(path)) continue;
-    if (step_ < entries_.size()) {
-      entries_[step_] = path;
+    if (n < entries_.size()) {
+      entries_[n] = path;
     } else {
       entries_.append(path);
     }
   }
+  step_ = std::max(step_, how);
 }
 
 void MusicList::saveTo(IniSettings& settings, const FileExists& exists) {

@@ -98,6 +98,30 @@ TEST_F(MusicListFile, LoadingSkipsMissingFilesRefreshesUpToHowAndKeepsLaterEntri
   EXPECT_EQ(list.entries(), QStringList({"/m/new.mid", "/m/c.wav", "/m/x.mp3", "/m/y.mp3"}));
 }
 
+TEST_F(MusicListFile, AHugeCountReadsOnlyTheSongKeysThatAreThere) {
+  present_ = {"/m/0", "/m/1", "/m/2", "/m/3", "/m/7", "/m/9"};
+  struct Case {
+    const char* what;
+    std::string ini;
+    QStringList entries;
+    int steps;  // where the step counter ends: at the count
+  } cases[] = {
+      {"the largest count, two songs", "[song]\r\nhow=2147483647\r\nsong0=/m/0\r\nsong1=/m/1\r\n", {"/m/0", "/m/1"},
+       2147483647},
+      {"keys as the file's engine matches them: any case, blanks, far apart, out of order",
+       "[song]\nhow=0x7FFFFFFF\n  SONG3 =/m/3\nsong1000000=/m/7\nSong2=/m/2\n", {"/m/2", "/m/3", "/m/7"}, 2147483647},
+      {"keys that are not the list's: another section, a leading zero, past the count, a later [song]",
+       "[other]\nsong0=/m/9\n[song]\nhow=5\nsong01=/m/1\nsong5=/m/9\nsong4=/m/3\n[song]\nsong3=/m/9\n", {"/m/3"}, 5},
+  };
+  for (const Case& c : cases) {
+    writeIni(c.ini);
+    MusicList list;
+    list.loadFrom(IniSettings(ini()), exists_);
+    EXPECT_EQ(list.entries(), c.entries) << c.what;
+    EXPECT_EQ(list.stepCounter(), c.steps) << c.what;
+  }
+}
+
 TEST_F(MusicListFile, SaveDeletesTheOldKeysFirstWritesExistingFilesAndLeavesKeysOfALongerList) {
   writeIni("[song]\r\nhow=5\r\nsong0=/old/0\r\nsong1=/old/1\r\nsong2=/old/2\r\nsong3=/old/3\r\nsong4=/old/4\r\n");
   present_ = {"/m/a.mp3", "/m/c.wav"};
