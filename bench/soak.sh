@@ -62,7 +62,6 @@ set_next_alarm() {
   xdotool mousemove $((X + 247)) $((Y + 344)) click 1 key ctrl+a type "$music"  # 播放音乐
   xdotool mousemove $((X + 216)) $((Y + 398)) click 1                           # 确  定
   wait_window "小闹铃" gone
-  alarm_epoch=$next
 }
 
 off_round() {
@@ -125,17 +124,21 @@ sample() {  # sample SECONDS LABEL PID
 ) &
 pids+=("$!")
 
+# A round that fails (a window that did not come or go in time) is counted
+# and the soak goes on; the programs' health is what is measured.
 rounds=0
+failed=0
 while (($(date +%s) - real_start_epoch < duration)); do
-  set_next_alarm
-  clock_round
-  off_round
+  (set_next_alarm) || failed=$((failed + 1))
+  alarm_epoch=$((($(fake_now) / 60 + 1) * 60))
+  (clock_round) || failed=$((failed + 1))
+  (off_round) || failed=$((failed + 1))
   rounds=$((rounds + 1))
 done
 sleep 1
 
 count() { grep -c "$1" "$2" 2>/dev/null || true; }
-printf 'Soak of %d s on Xvfb 1280x800 with openbox: %d rounds, %s chime(s), %s reminder(s)\n' "$duration" "$rounds" \
+printf 'Soak of %d s on Xvfb 1280x800 with openbox: %d rounds (%d steps failed), %s chime(s), %s reminder(s)\n' "$duration" "$rounds" "$failed" \
   "$(count ' speak ' "$LANGYU_AUDIO_LOG")" "$(count "play $music" "$LANGYU_AUDIO_LOG")"
 for program in Clock Tocsin; do
   awk -v p="$program" '$2 == p && $1 >= 300 {

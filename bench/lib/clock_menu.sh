@@ -26,6 +26,17 @@ open_from_menu() {
 }
 
 close_window() {
-  xdotool windowactivate --sync "$(window_id "$1")" key alt+F4 2>/dev/null
+  # On a busy desktop the window manager may take the keys before the window
+  # has the focus: the keys are sent again until the window has gone.
+  local id
+  for _ in 1 2 3; do
+    id=$(window_id "$1")
+    [[ -z $id ]] && return 0
+    xdotool windowactivate --sync "$id" key alt+F4 2>/dev/null || true
+    for _ in $(seq 50); do
+      [[ -z $(window_id "$1") ]] && return 0
+      sleep 0.1
+    done
+  done
   wait_window "$1" gone
 }
