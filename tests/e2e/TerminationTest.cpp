@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <thread>
 
 #include "AlarmStore.h"
@@ -35,6 +36,9 @@ struct Case {
   std::function<bool(Termination&)> reached;
   int signal;
 };
+
+// ctest names a case by this, not by its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class Termination : public ::testing::TestWithParam<Case> {
  public:
