@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # A long day in a few minutes: on a private desktop with openbox, Clock (three
 # faces), Tocsin and OFF are driven in a loop as a user would, and each
-# long-running program is sampled from outside every 30 s: resident memory
-# (with the processes it started), open descriptors (/proc/PID/fd) and
+# long-running program is sampled from outside every 30 s: its resident
+# memory, open descriptors (/proc/PID/fd) and
 # threads. At the end the memory slope after the first five minutes (least
 # squares, MB per hour) and the growth of descriptors and threads are printed,
-# and whether each program still runs.
+# and whether each program still runs. The slope is of the program's own
+# memory: its helpers (the page viewer, the sound player) come and go with the
+# windows open at the moment of a sample.
 #
 # One round: Clock's menu opened and closed, the control panel shown and
 # closed, each utility window opened and closed (the stopwatch started), the
@@ -106,12 +108,10 @@ clock_round() {
 
 samples="$work/samples"
 sample() {  # sample SECONDS LABEL PID
-  local all fds threads
-  all=$(descendants "$3")
+  local fds threads
   fds=$(ls "/proc/$3/fd" 2>/dev/null | wc -l)
   threads=$(ls "/proc/$3/task" 2>/dev/null | wc -l)
-  # shellcheck disable=SC2086
-  echo "$1 $2 $(rss_mb $all) $fds $threads" >>"$samples"
+  echo "$1 $2 $(rss_mb "$3") $fds $threads" >>"$samples"
 }
 (
   start=$(date +%s)
