@@ -23,9 +23,10 @@ std::optional<QDateTime> DueTest::dueMinute(const QString& dateText, const QStri
 }
 
 Timing DueTest::timing(const QString& dateText, const QString& timeText, const QDateTime& now, qint64 graceMs) {
-  if (isDue(dateText, timeText, now)) return Timing::OnTime;
   const auto minute = dueMinute(dateText, timeText);
   if (!minute) return Timing::NotDue;
+  const QTime present = now.time();
+  if (minute->date() == now.date() && minute->time() == QTime(present.hour(), present.minute())) return Timing::OnTime;
   const qint64 minuteEnd = minute->toMSecsSinceEpoch() + 60 * 1000;
   return now.toMSecsSinceEpoch() > minuteEnd + graceMs ? Timing::Late : Timing::NotDue;
 }
