@@ -39,20 +39,20 @@ TEST(AlarmActions, EachCodeStartsItsAction) {
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {"reminder with tip and music", {1, 0, QStringLiteral("开会"), music}, {"tip 开会", "music " + m}},
-      {"reminder, empty tip: an empty strip", {1, 0, QString(), music}, {"tip ", "music " + m}},
-      {"reminder without a tip value: music only", {1, 0, std::nullopt, music}, {"music " + m}},
-      {"reminder, music file missing", {2, 0, QStringLiteral("起床"), missing}, {"tip 起床"}},
-      {"reminder, music path names a folder", {2, 0, QStringLiteral("起床"), folder}, {"tip 起床"}},
-      {"reminder, empty path", {2, 0, QStringLiteral("起床"), QString()}, {"tip 起床"}},
-      {"shut down", {3, 1, std::nullopt, std::nullopt}, {"countdown 1"}},
-      {"log off", {3, 2, std::nullopt, std::nullopt}, {"countdown 2"}},
-      {"restart", {3, 3, std::nullopt, std::nullopt}, {"countdown 3"}},
-      {"program, even when missing", {1, 4, std::nullopt, missing}, {"program " + missing.toStdString()}},
-      {"program without a path value", {1, 4, std::nullopt, std::nullopt}, {}},
-      {"screen saver", {1, 5, std::nullopt, std::nullopt}, {"screen saver"}},
-      {"unknown code", {1, 6, QStringLiteral("x"), music}, {}},
-      {"negative code", {1, -1, QStringLiteral("x"), music}, {}},
+      {"reminder with tip and music", {1, 0, QStringLiteral("开会"), music, std::nullopt}, {"tip 开会", "music " + m}},
+      {"reminder, empty tip: an empty strip", {1, 0, QString(), music, std::nullopt}, {"tip ", "music " + m}},
+      {"reminder without a tip value: music only", {1, 0, std::nullopt, music, std::nullopt}, {"music " + m}},
+      {"reminder, music file missing", {2, 0, QStringLiteral("起床"), missing, std::nullopt}, {"tip 起床"}},
+      {"reminder, music path names a folder", {2, 0, QStringLiteral("起床"), folder, std::nullopt}, {"tip 起床"}},
+      {"reminder, empty path", {2, 0, QStringLiteral("起床"), QString(), std::nullopt}, {"tip 起床"}},
+      {"shut down", {3, 1, std::nullopt, std::nullopt, std::nullopt}, {"countdown 1"}},
+      {"log off", {3, 2, std::nullopt, std::nullopt, std::nullopt}, {"countdown 2"}},
+      {"restart", {3, 3, std::nullopt, std::nullopt, std::nullopt}, {"countdown 3"}},
+      {"program, even when missing", {1, 4, std::nullopt, missing, std::nullopt}, {"program " + missing.toStdString()}},
+      {"program without a path value", {1, 4, std::nullopt, std::nullopt, std::nullopt}, {}},
+      {"screen saver", {1, 5, std::nullopt, std::nullopt, std::nullopt}, {"screen saver"}},
+      {"unknown code", {1, 6, QStringLiteral("x"), music, std::nullopt}, {}},
+      {"negative code", {1, -1, QStringLiteral("x"), music, std::nullopt}, {}},
   };
   for (const Case& c : cases) {
     RecordedEffects effects;
