@@ -11,6 +11,8 @@ packages=(
   qt6-translations-l10n
   # other libraries
   libjpeg62-turbo-dev libespeak-ng-dev espeak-ng libx11-dev libxext-dev libxdamage-dev
+  # GNOME's desktop background through GSettings (the frost saver in a Wayland session)
+  libglib2.0-dev gsettings-desktop-schemas
   # sound files through Qt Multimedia's GStreamer backend; MIDI needs a soundfont
   gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav
   timgm6mb-soundfont
@@ -23,6 +25,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick trayer xcompmgr openbox pulseaudio pulseaudio-utils sox libsox-fmt-mp3
+  # GNOME's window manager, on X11 and as a headless Wayland session with XWayland
+  mutter xwayland
   dbus-daemon
   # the Debian package: dependencies from the linked libraries, checks of the package and its entries
   dpkg-dev fakeroot lintian desktop-file-utils libxml2-utils

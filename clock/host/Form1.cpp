@@ -2,12 +2,15 @@
 
 #include "Form1.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
@@ -223,6 +226,7 @@ void Form1::load() {
     drawRandomSkins();
     reloadFaces();
   }
+  keepMenuReachable();
 }
 
 FaceWindow* Form1::face(int n) const { return faces_[n - 1].get(); }
@@ -266,7 +270,11 @@ void Form1::Command1Click() {
   Text_autoAlphaTimer_->setText(read(saveini::kAutoAlphaTimer));
   applyTimer2Period();
   reloadFaces();
-  hidePanel();
+  if (panelMustStay()) {
+    keepMenuReachable();
+  } else {
+    hidePanel();
+  }
 }
 
 void Form1::trayActivated() {
@@ -279,6 +287,34 @@ void Form1::hidePanel() {
   hide();
   // The closed faces and the panel's drawing leave freed heap behind.
   if (wasShown) releaseFreedMemorySoon(this);
+}
+
+bool Form1::trayAvailable() const { return !services_.trayAvailable || services_.trayAvailable(); }
+
+bool Form1::aFaceTakesTheMouse() const {
+  if (menu_->action(MenuItem::ClickThrough)->isChecked()) return false;
+  return std::any_of(faces_.begin(), faces_.end(), [](const auto& face) { return face && face->isVisible(); });
+}
+
+void Form1::keepMenuReachable() {
+  if (!panelMustStay()) return;
+  if (!isVisible()) showPanel();
+  if (toldPanelStays_) return;
+  toldPanelStays_ = true;
+  services_.dialogs->showMessage(
+      QStringLiteral("这个桌面没有系统托盘，时钟的菜单只能在表盘上按右键打开。"
+                     "现在没有可以点击的表盘，所以控制台留在桌面上：在控制台上按右键打开菜单，"
+                     "勾选表盘的“是否显示”后按“关闭”显示表盘。"),
+      QStringLiteral("朗屿时钟"));
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+  // The panel stands in for the missing tray icon.
+  if (trayAvailable()) {
+    QWidget::contextMenuEvent(event);
+    return;
+  }
+  popUpMenu(event->globalPos());
 }
 
 void Form1::showPanel() {

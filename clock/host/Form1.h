@@ -95,6 +95,7 @@ class Form1 : public QWidget {
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // Form1Layout.cpp
@@ -114,6 +115,12 @@ class Form1 : public QWidget {
   void reloadFace(int n);
   void hideFaces();
   void hidePanel();
+  // Without a tray only a face opens the menu: while none can take a right
+  // click the panel stays on the desktop in its place. Told once.
+  bool trayAvailable() const;
+  bool aFaceTakesTheMouse() const;
+  bool panelMustStay() const { return !trayAvailable() && !aFaceTakesTheMouse(); }
+  void keepMenuReachable();
   void setUpTrayIcon();
   void exitProgram();
   // A key of save.ini, read with its capacity or written at once.
@@ -173,6 +180,7 @@ class Form1 : public QWidget {
   std::unique_ptr<langyu::clock::ClockMenu> menu_;
   std::array<std::unique_ptr<langyu::clock::MenuStyle>, 5> menuStyles_;
   QSystemTrayIcon* tray_ = nullptr;
+  bool toldPanelStays_ = false;
   std::array<QIcon, 11> trayPictures_;  // 0.ico to 9.ico and the still 10.ico, read at first use
   const QIcon& trayPicture(int number);
   QTimer* timer1_;

@@ -113,6 +113,10 @@ void Form1::menuClickThroughClick() {
     if (FaceWindow* f = face(n)) f->setMouseInputEnabled(!ticked);
     write(saveini::kEnabled, ticked ? "0" : "1");
   }
+  keepMenuReachable();
 }
 
-void Form1::menuMinimizeClick() { hideFaces(); }
+void Form1::menuMinimizeClick() {
+  hideFaces();
+  keepMenuReachable();
+}

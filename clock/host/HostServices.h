@@ -69,6 +69,9 @@ struct HostServices {
   platform::SessionAutostart* autostart = nullptr;
   PanelDialogs* dialogs = nullptr;
   FaceFactory createFace;
+  // Whether the desktop shows tray icons now (GNOME shows none without an
+  // extension); unset means it does.
+  std::function<bool()> trayAvailable;
   // The song player's media player, made each time its window loads.
   std::function<std::unique_ptr<platform::MediaTransport>()> makeSongTransport;
 };

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 
 #include "FaceWindow.h"
 #include "Form1.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   services.talkingClock = &talkingClock;
   services.autostart = &autostart;
   services.dialogs = &dialogs;
+  services.trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
   services.createFace = [programFolder](int n, FaceHost& host) {
     return createFace(n, host, programFolder, platform::processTime());
   };

@@ -31,10 +31,17 @@ void mapChineseFamilies() {
   }
 }
 
+// Chooses Qt's X11 platform before the application object exists; passes
+// `argc` on.
+int& onX11(int& argc) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  return argc;
+}
+
 }  // namespace
 
 SuiteApplication::SuiteApplication(int& argc, char** argv, const QString& applicationName)
-    : QApplication(argc, argv) {
+    : QApplication(onX11(argc), argv) {
   applyNameAndLocale(applicationName);
   // "qt_zh_CN" names the catalogues of Qt's modules (qtbase, qtmultimedia) and loads them all.
   hasChineseTexts_ = qtTexts_.load(QStringLiteral("qt_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

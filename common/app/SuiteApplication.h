@@ -9,6 +9,9 @@
 //   the date picker read in Chinese.
 //
 // A program with windows (SuiteApplication) also gets
+// - X11 windows, in a Wayland session too (shown there through XWayland):
+//   shaped faces, saved places, stay-on-top layers and the savers' full screen
+//   are X11 features (unless QT_QPA_PLATFORM names a platform);
 // - Qt's own Simplified Chinese texts (the "qt_zh_CN" catalogue from Qt's
 //   translations folder: standard buttons, standard dialogs, context menus);
 // - the typefaces the windows name mapped to installed CJK families, so that

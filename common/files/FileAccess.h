@@ -66,4 +66,13 @@ Outcome<void> checkWritable(const std::string& path);
 // than a minute), so nothing accumulates.
 Outcome<void> replaceFileAtomically(const std::string& path, std::string_view contents);
 
+// Creates the file with `contents` unless something exists at `path` (a file,
+// a folder, a link, dangling or not): what is there is never replaced. The
+// contents are written and flushed as for a replacement, then linked in under
+// the name; link() refuses a name taken meanwhile, so two programs copying at
+// once cannot tear or replace each other's copy. A writer killed at any
+// instant leaves at most one temporary, removed by the next write there.
+// True when the file was created, false when something was already there.
+Outcome<bool> createFileUnlessPresent(const std::string& path, std::string_view contents);
+
 }  // namespace langyu::files

@@ -104,4 +104,24 @@ Outcome<void> replaceFileAtomically(const std::string& path, std::string_view co
   return replaceFileThrough(TemporaryRoute::Unnamed, path, contents);
 }
 
+Outcome<bool> createFileUnlessPresent(const std::string& path, std::string_view contents) {
+  if (pathExists(path)) return false;
+  if (Outcome<void> writable = checkTargetWritable(path); !writable) return writable.failure();
+
+  removeStaleTemporaries(path);
+  const TemporaryAttributes attributes{defaultFileMode(), std::nullopt};
+  Outcome<std::string> temp = writeUnnamedTemporary(path, contents, attributes);
+  if (!temp && temp.failure().kind<TemporaryRefusal>() == TemporaryRefusal::Unsupported) {
+    temp = writeNamedTemporary(path, contents, attributes);
+  }
+  if (!temp) return temp.failure();
+  const bool linked = ::link(temp.value().c_str(), path.c_str()) == 0;
+  const int linkError = errno;
+  ::unlink(temp.value().c_str());
+  if (linked) return true;
+  if (linkError == EEXIST) return false;
+  errno = linkError;
+  return Failure(errnoText("cannot create", path));
+}
+
 }  // namespace langyu::files

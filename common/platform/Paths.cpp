@@ -42,37 +42,18 @@ Outcome<void> ensurePrivateFolder(const std::string& folder) {
 
 bool isBelowUsr(const std::string& folder) { return folder == "/usr" || folder.starts_with("/usr/"); }
 
-// Copies `from` to `to` unless `to` exists: the bytes go to a temporary file
-// beside `to`, which is then linked in under its name. link() refuses an
-// existing name, so a file the user has (or another program copied a moment
-// ago) is never replaced, and nobody ever sees half a file.
+// Copies `from` to `to` unless `to` exists: a file the user has (or another
+// program copied a moment ago) is never replaced, and nobody ever sees half a
+// file.
 void copyUnlessPresent(const std::string& from, const std::string& to) {
   if (files::pathExists(to)) return;
   // A default that is no regular file or is over 16 MB is refused (and named
   // on standard error): nothing is copied.
   const Outcome<std::string> read = files::readSettingsFile(from);
   if (!read) return;
-  const std::string& bytes = read.value();
   std::error_code ignored;
-  const std::filesystem::path target(to);
-  std::filesystem::create_directories(target.parent_path(), ignored);
-  std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return;
-  // The copy belongs to the user, writable whatever the installed file's mode.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  bool written = ::fchmod(fd, 0666 & ~mask) == 0;
-  for (std::size_t done = 0; written && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    written = n > 0;
-    if (written) done += static_cast<std::size_t>(n);
-  }
-  written = ::fsync(fd) == 0 && written;
-  written = ::close(fd) == 0 && written;
-  if (written) (void)::link(temp.c_str(), to.c_str());
-  ::unlink(temp.c_str());
+  std::filesystem::create_directories(std::filesystem::path(to).parent_path(), ignored);
+  (void)files::createFileUnlessPresent(to, read.value());
 }
 
 }  // namespace

@@ -147,6 +147,11 @@ QImage XSaverScreen::captureDesktop(unsigned long host) {
   return image;
 }
 
+bool XSaverScreen::rootHoldsNoDesktop() const {
+  int opcode = 0, event = 0, error = 0;
+  return XQueryExtension(display_, "XWAYLAND", &opcode, &event, &error);
+}
+
 std::vector<ScreenWindow> XSaverScreen::windows() { return listScreenWindows(display_); }
 
 bool XSaverScreen::windowExists(unsigned long window) {

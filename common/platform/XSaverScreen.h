@@ -54,6 +54,9 @@ class XSaverScreen {
   // (`host`), the desktop as the daemon saved it before blanking the screen,
   // when it did.
   QImage captureDesktop(unsigned long host = 0);
+  // True when the X server is XWayland: a Wayland session's desktop is not
+  // on its root window, so a capture would give black.
+  bool rootHoldsNoDesktop() const;
   // The top-level windows, topmost first (see WindowList.h).
   std::vector<ScreenWindow> windows();
 

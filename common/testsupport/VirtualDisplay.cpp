@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -42,8 +43,8 @@ std::string readDisplayNumber(int fd) {
   return number;
 }
 
-// Starts a program with its output discarded and its error output appended
-// to `errorFile`; -1 when it cannot start.
+// Starts a program, in a process group of its own, with its output discarded
+// and its error output appended to `errorFile`; -1 when it cannot start.
 pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
             const std::string& errorFile, int closeInChild = -1) {
   std::vector<std::string> args = arguments;
@@ -59,8 +60,15 @@ pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::st
   if (closeInChild >= 0) posix_spawn_file_actions_addclose(&actions, closeInChild);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  // A helper's own group: ending it ends what it started (dbus-run-session's
+  // bus, mutter's XWayland) too.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  const int rc = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return rc == 0 ? pid : -1;
 }
@@ -83,17 +91,61 @@ Window windowProperty(Display* dpy, Window w, Atom property) {
   return value;
 }
 
+bool onPath(std::string_view program) {
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "";
+  while (!folders.empty()) {
+    const auto colon = folders.find(':');
+    const std::filesystem::path folder(folders.substr(0, colon));
+    if (::access((folder / program).c_str(), X_OK) == 0) return true;
+    folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+  }
+  return false;
+}
+
+// Ends a helper's process group: asked first, so that mutter ends its XWayland
+// and removes the display's lock, then killed.
+void endGroup(pid_t leader) {
+  ::kill(-leader, SIGTERM);
+  const bool ended = waitUntil([&] { return ::waitpid(leader, nullptr, WNOHANG) == leader; }, std::chrono::seconds(3));
+  ::kill(-leader, SIGKILL);
+  if (!ended) ::waitpid(leader, nullptr, 0);
+}
+
+// Every line of a small file.
+std::vector<std::string> fileLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(Options options) : options_(options) {
   std::string pattern = (std::filesystem::temp_directory_path() / "langyu-display-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   helperHome_ = pattern;
+  std::filesystem::create_directory(helperHome_ / "run");
+  std::filesystem::permissions(helperHome_ / "run", std::filesystem::perms::owner_all);
   try {
-    startServer();
     // The window manager first: the tray host and the compositor then find it.
-    if (options_.windowManager) {
-      waitForHelper(startHelper({"openbox", "--sm-disable"}), "openbox", &VirtualDisplay::windowManagerRuns);
+    switch (options_.desktop) {
+      case Desktop::Bare:
+        startServer();
+        break;
+      case Desktop::Openbox:
+        startServer();
+        waitForHelper(startHelper({"openbox", "--sm-disable"}), "openbox", &VirtualDisplay::windowManagerRuns);
+        break;
+      case Desktop::MutterX11:
+        startServer();
+        waitForHelper(startHelper({"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"}), "mutter",
+                      &VirtualDisplay::windowManagerRuns);
+        break;
+      case Desktop::MutterWayland:
+        startWaylandSession();
+        break;
     }
     if (options_.trayHost) {
       waitForHelper(startHelper({"trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
@@ -107,16 +159,28 @@ VirtualDisplay::VirtualDisplay(Options options) : options_(options) {
   }
 }
 
-bool VirtualDisplay::serverInstalled() {
-  const char* path = std::getenv("PATH");
-  std::string_view folders = path ? path : "";
-  while (!folders.empty()) {
-    const auto colon = folders.find(':');
-    const std::filesystem::path folder(folders.substr(0, colon));
-    if (::access((folder / "Xvfb").c_str(), X_OK) == 0) return true;
-    folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+bool VirtualDisplay::serverInstalled() { return onPath("Xvfb"); }
+
+bool VirtualDisplay::desktopInstalled(Desktop desktop) {
+  switch (desktop) {
+    case Desktop::Bare:
+      return onPath("Xvfb");
+    case Desktop::Openbox:
+      return onPath("Xvfb") && onPath("openbox");
+    case Desktop::MutterX11:
+      return onPath("Xvfb") && onPath("mutter") && onPath("dbus-run-session");
+    case Desktop::MutterWayland:
+      return onPath("mutter") && onPath("Xwayland") && onPath("dbus-run-session");
   }
   return false;
+}
+
+VirtualDisplay::Environment VirtualDisplay::sessionEnvironment() const {
+  const bool wayland = options_.desktop == Desktop::MutterWayland;
+  return {{"DISPLAY", name_},
+          {"XAUTHORITY", authority_},
+          {"WAYLAND_DISPLAY", waylandDisplay_},
+          {"XDG_SESSION_TYPE", wayland ? "wayland" : "x11"}};
 }
 
 void VirtualDisplay::startServer() {
@@ -137,7 +201,48 @@ void VirtualDisplay::startServer() {
   ::close(pipeFds[0]);
   if (number.empty()) throw std::runtime_error("Xvfb reported no display number");
   name_ = ":" + number;
+  connect();
+}
+
+// mutter chooses the X display of its XWayland and the authority file; a
+// program it starts (here a small shell) finds them in its environment and
+// writes them down. The session is up once they are written and mutter
+// manages the X display.
+void VirtualDisplay::startWaylandSession() {
+  const std::string report = (helperHome_ / "session").string();
+  const std::string size = std::to_string(options_.width) + "x" + std::to_string(options_.height);
+  const pid_t session = startHelper(
+      {"dbus-run-session", "--", "mutter", "--headless", "--wayland", "--virtual-monitor", size, "--wayland-display",
+       "wayland-langyu", "--", "sh", "-c",
+       R"(printf '%s\n%s\n' "$DISPLAY" "$XAUTHORITY" > "$1.part" && mv "$1.part" "$1" && exec sleep 2147483647)",
+       "sh", report});
+  waitForHelper(session, "mutter's Wayland session", &VirtualDisplay::waylandSessionReported);
+  const std::vector<std::string> lines = fileLines(report);
+  name_ = lines.at(0);
+  authority_ = lines.at(1);
+  waylandDisplay_ = (helperHome_ / "run" / "wayland-langyu").string();
+  connect();
+  waitForHelper(session, "mutter", &VirtualDisplay::windowManagerRuns);
+}
+
+bool VirtualDisplay::waylandSessionReported() const {
+  const std::vector<std::string> lines = fileLines(helperHome_ / "session");
+  return lines.size() == 2 && lines[0].starts_with(':');
+}
+
+void VirtualDisplay::connect() {
+  // Xlib finds the authority file through the environment only.
+  const char* previous = std::getenv("XAUTHORITY");
+  const std::string kept = previous ? previous : "";
+  if (!authority_.empty()) ::setenv("XAUTHORITY", authority_.c_str(), 1);
   connection_ = XOpenDisplay(name_.c_str());
+  if (!authority_.empty()) {
+    if (previous) {
+      ::setenv("XAUTHORITY", kept.c_str(), 1);
+    } else {
+      ::unsetenv("XAUTHORITY");
+    }
+  }
   if (!connection_) throw std::runtime_error("cannot connect to " + name_);
 }
 
@@ -145,14 +250,17 @@ pid_t VirtualDisplay::startHelper(const std::vector<std::string>& argv) {
   // Our environment on this display; a user's own configuration of the helper
   // (an openbox rc.xml, say) must not change what the tests see.
   const std::string home = helperHome_.string();
-  std::vector<std::string> environment = {"DISPLAY=" + name_, "XDG_CONFIG_HOME=" + home + "/config",
-                                          "XDG_CACHE_HOME=" + home + "/cache", "XDG_DATA_HOME=" + home + "/data"};
+  std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + home + "/config", "XDG_CACHE_HOME=" + home + "/cache",
+                                          "XDG_DATA_HOME=" + home + "/data", "XDG_RUNTIME_DIR=" + home + "/run"};
+  for (const auto& [name, value] : sessionEnvironment()) {
+    if (!value.empty()) environment.push_back(name + "=" + value);
+  }
+  const std::string_view replaced[] = {"DISPLAY=",        "XAUTHORITY=",     "WAYLAND_DISPLAY=", "XDG_SESSION_TYPE=",
+                                       "XDG_CONFIG_HOME=", "XDG_CACHE_HOME=", "XDG_DATA_HOME=",   "XDG_RUNTIME_DIR="};
   for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    const std::string name = entry.substr(0, entry.find('=') + 1);
-    if (name != "DISPLAY=" && !name.starts_with("XDG_CONFIG_HOME=") && !name.starts_with("XDG_CACHE_HOME=") &&
-        !name.starts_with("XDG_DATA_HOME=")) {
-      environment.push_back(entry);
+    const std::string_view entry = *e;
+    if (std::none_of(std::begin(replaced), std::end(replaced), [&](std::string_view name) { return entry.starts_with(name); })) {
+      environment.emplace_back(entry);
     }
   }
   const pid_t pid = spawn(argv, environment, (helperHome_ / "helpers.log").string());
@@ -195,13 +303,13 @@ bool VirtualDisplay::windowManagerRuns() const {
 VirtualDisplay::~VirtualDisplay() { stop(); }
 
 void VirtualDisplay::stop() {
-  for (const pid_t helper : helpers_) {
-    ::kill(helper, SIGKILL);
-    ::waitpid(helper, nullptr, 0);
-  }
-  helpers_.clear();
+  // Our connection first: an XWayland display ends with its session.
   if (connection_) XCloseDisplay(connection_);
   connection_ = nullptr;
+  // The helpers in the reverse order of their start: the window manager (or
+  // the whole Wayland session) last.
+  for (auto helper = helpers_.rbegin(); helper != helpers_.rend(); ++helper) endGroup(*helper);
+  helpers_.clear();
   if (server_ > 0) {
     ::kill(server_, SIGTERM);
     ::waitpid(server_, nullptr, 0);

@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "platform/SessionBackground.h"
 #include "platform/TimeSource.h"
 #include "shell/DesktopWindows.h"
 
@@ -71,11 +72,19 @@ SaverRun::Start SaverRun::start() {
   // of the desktop stands in for it, and the scan leaves the daemon's window out.
   const unsigned long daemonWindow = placement == Placement::IntoHost ? command_.window : 0;
   const platform::ScreenRect desktop = screen_->desktopRect();
-  auto windows = [this, desktop, daemonWindow] {
-    return scanListFromScreen(screen_->windows(), desktop.width, desktop.height, {screen_->window(), daemonWindow});
+  // A Wayland session shows none of its desktop to X programs: the frost
+  // grows on the session's background picture, with no windows to settle on.
+  const bool waylandSession = screen_->rootHoldsNoDesktop();
+  auto windows = [this, desktop, daemonWindow, waylandSession] {
+    const std::vector<platform::ScreenWindow> shown = waylandSession ? std::vector<platform::ScreenWindow>()
+                                                                       : screen_->windows();
+    return scanListFromScreen(shown, desktop.width, desktop.height, {screen_->window(), daemonWindow});
   };
-  scene_ = std::make_unique<CFrostScene>(settings_, toRaster(screen_->captureDesktop(daemonWindow)), desktop.width,
-                                         desktop.height, windows, random_, currentMinute());
+  const QImage frozen = waylandSession
+                            ? platform::backgroundPicture(platform::gnomeBackgroundSetting(), desktop.width, desktop.height)
+                            : screen_->captureDesktop(daemonWindow);
+  scene_ = std::make_unique<CFrostScene>(settings_, toRaster(frozen), desktop.width, desktop.height, windows, random_,
+                                         currentMinute());
   random_.seed(static_cast<std::uint32_t>(std::time(nullptr)));
 
   // Capturing and scanning take a while; the host may be gone by now.

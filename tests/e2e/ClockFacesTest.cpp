@@ -65,13 +65,13 @@ class ClockFaces : public ::testing::Test, protected ClockOnDesktop {
 };
 
 // What means the same on a bare display and under a window manager.
-class ClockFacesOnBoth : public ClockFaces, public ::testing::WithParamInterface<DisplayKind> {
+class ClockFacesOnEveryDesktop : public ClockFaces, public ::testing::WithParamInterface<DisplayKind> {
  protected:
-  ClockFacesOnBoth() : ClockFaces(optionsFor(GetParam())) {}
+  ClockFacesOnEveryDesktop() : ClockFaces(optionsFor(GetParam())) {}
   std::string scenario(const std::string& name) const { return name + "-" + nameOf(GetParam()); }
 };
 
-TEST_P(ClockFacesOnBoth, EachFaceHasItsSkinsShapeAndStandsWhereTheFileSays) {
+TEST_P(ClockFacesOnEveryDesktop, EachFaceHasItsSkinsShapeAndStandsWhereTheFileSays) {
   const QPoint places[] = {{200, 100}, {400, 100}, {600, 100}};
   for (const Face& face : kFaces) {
     set(saveini::face(face.number).peak, "1");
@@ -112,7 +112,7 @@ TEST_P(ClockFacesOnBoth, EachFaceHasItsSkinsShapeAndStandsWhereTheFileSays) {
 
 // The face follows the pointer, on a bare display and under a window
 // manager alike, and writes where it was left.
-TEST_P(ClockFacesOnBoth, DraggingAFaceWritesItsNewPlaceInTwips) {
+TEST_P(ClockFacesOnEveryDesktop, DraggingAFaceWritesItsNewPlaceInTwips) {
   showOnly(2, {200, 100});
   startClock();
   const auto before = waitForWindow("卡通图形时钟");
@@ -144,7 +144,7 @@ TEST_F(ClockFaces, AFaceThatIgnoresTheMouseLetsClicksThrough) {
   EXPECT_EQ(get(saveini::face(1).Left), "3000");
 }
 
-TEST_P(ClockFacesOnBoth, HoverMakesAFaceOpaqueAndLeavesOtherWindowsTheirClicks) {
+TEST_P(ClockFacesOnEveryDesktop, HoverMakesAFaceOpaqueAndLeavesOtherWindowsTheirClicks) {
   showOnly(1, {200, 100});
   set(saveini::face(1).Alpha, "128");
   set(saveini::kAutoAlphaValue, "1");
@@ -168,7 +168,7 @@ TEST_P(ClockFacesOnBoth, HoverMakesAFaceOpaqueAndLeavesOtherWindowsTheirClicks) 
 // another window and clicks, in one motion. The click is that window's, every
 // time: the hover step must not hold the pointer (on X a held pointer takes
 // every click on the screen until it is let go).
-TEST_P(ClockFacesOnBoth, AClickStraightAfterHoveringAFaceReachesTheWindowUnderThePointer) {
+TEST_P(ClockFacesOnEveryDesktop, AClickStraightAfterHoveringAFaceReachesTheWindowUnderThePointer) {
   for (const Face& face : kFaces) set(saveini::face(face.number).peak, "1");  // at their delivered places
   set(saveini::face(1).Alpha, "128");
   set(saveini::kAutoAlphaValue, "1");
@@ -190,15 +190,15 @@ TEST_P(ClockFacesOnBoth, AClickStraightAfterHoveringAFaceReachesTheWindowUnderTh
   EXPECT_GT(face->opacity.value_or(1.0), 0.99);  // the hover did happen
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, ClockFacesOnBoth, kBothDisplayKinds, displayKindName);
+INSTANTIATE_TEST_SUITE_P(Displays, ClockFacesOnEveryDesktop, kEveryDisplayKind, displayKindName);
 
 // Stacking layers exist only where a window manager keeps them.
-class ClockFacesUnderAWindowManager : public ClockFaces {
+class ClockFacesUnderAWindowManager : public ClockFaces, public ::testing::WithParamInterface<DisplayKind> {
  protected:
-  ClockFacesUnderAWindowManager() : ClockFaces(optionsFor(DisplayKind::WindowManager)) {}
+  ClockFacesUnderAWindowManager() : ClockFaces(optionsFor(GetParam())) {}
 };
 
-TEST_F(ClockFacesUnderAWindowManager, StayOnTopKeepsAShownFaceAboveOtherWindowsAndClearingItLetsThemOver) {
+TEST_P(ClockFacesUnderAWindowManager, StayOnTopKeepsAShownFaceAboveOtherWindowsAndClearingItLetsThemOver) {
   showOnly(1, {200, 100});
   set(saveini::kFront, "0");
   // An ordinary window over the face's lower right; clicking it raises it.
@@ -228,7 +228,7 @@ TEST_F(ClockFacesUnderAWindowManager, StayOnTopKeepsAShownFaceAboveOtherWindowsA
   EXPECT_TRUE(waitUntil([&] { return get(saveini::kFront) == "1"; }));
   ASSERT_TRUE(raiseTheOrdinaryWindow());
   EXPECT_TRUE(inspector_.isAbove(face->id, ordinary));
-  desktop_.screenshot("clock-face-stays-on-top");
+  desktop_.screenshot("clock-face-stays-on-top-" + nameOf(GetParam()));
 
   runStayOnTopCommand(faceCentre);
   EXPECT_TRUE(waitUntil([&] { return !inspector_.findByTitle("图形时钟")->stayOnTop; })) << clock_->output();
@@ -238,5 +238,7 @@ TEST_F(ClockFacesUnderAWindowManager, StayOnTopKeepsAShownFaceAboveOtherWindowsA
   const auto last = inspector_.findByTitle("图形时钟");
   EXPECT_EQ(last->geometry.topLeft(), QPoint(200, 100));  // neither moved nor sized
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ClockFacesUnderAWindowManager, kEveryWindowManager, displayKindName);
 
 }  // namespace

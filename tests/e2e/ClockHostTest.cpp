@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 
 #include <algorithm>
 #include <cstdlib>
@@ -108,12 +107,7 @@ class ClockHost : public ::testing::Test, protected ClockOnDesktop {
 
   // Types text into the focused window.
   void type(const std::string& text) {
-    QProcess xdotool;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", QString::fromStdString(display_.name()));
-    xdotool.setProcessEnvironment(env);
-    xdotool.start("xdotool", {"type", "--delay", "20", QString::fromStdString(text)});
-    ASSERT_TRUE(xdotool.waitForFinished(20000) && xdotool.exitCode() == 0);
+    desktop_.xdotool({"type", "--delay", "20", QString::fromStdString(text)});
   }
 
   // The mapped windows with this title: of Clock itself, or of other processes.
@@ -215,12 +209,12 @@ TEST_F(ClockHost, HourlyChimeSpeaksInTheVoiceSoundSexNames) {
 }
 
 // What means the same on a bare display and under a window manager.
-class ClockHostOnBoth : public ClockHost, public ::testing::WithParamInterface<DisplayKind> {
+class ClockHostOnEveryDesktop : public ClockHost, public ::testing::WithParamInterface<DisplayKind> {
  protected:
-  ClockHostOnBoth() : ClockHost(optionsFor(GetParam())) {}
+  ClockHostOnEveryDesktop() : ClockHost(optionsFor(GetParam())) {}
 };
 
-TEST_P(ClockHostOnBoth, SecondStartSaysTheProgramRunsAndLeavesTheFirstAlone) {
+TEST_P(ClockHostOnEveryDesktop, SecondStartSaysTheProgramRunsAndLeavesTheFirstAlone) {
   startClock();
   ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
   RunningProgram second(folder_, display_, "Clock");
@@ -242,7 +236,7 @@ TEST_P(ClockHostOnBoth, SecondStartSaysTheProgramRunsAndLeavesTheFirstAlone) {
   EXPECT_TRUE(inspector_.findByTitle("图形时钟"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, ClockHostOnBoth, kBothDisplayKinds, displayKindName);
+INSTANTIATE_TEST_SUITE_P(Displays, ClockHostOnEveryDesktop, kEveryDisplayKind, displayKindName);
 
 TEST_F(ClockHost, SettingsCommandShowsThePanelAndItsPages) {
   startClock();

@@ -104,6 +104,6 @@ TEST_P(ClockLumora, FirstUseInstallsAndTellsSecondUseOpensLumorasSettings) {
   EXPECT_EQ(inspector_.findByTitle("Lumora首次设置"), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, ClockLumora, kBothDisplayKinds, displayKindName);
+INSTANTIATE_TEST_SUITE_P(Displays, ClockLumora, kEveryDisplayKind, displayKindName);
 
 }  // namespace

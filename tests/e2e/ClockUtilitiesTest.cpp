@@ -160,7 +160,7 @@ std::string menuCaseName(const ::testing::TestParamInfo<std::tuple<MenuCase, Dis
 void PrintTo(const MenuCase& item, std::ostream* out) { *out << item.name; }
 
 INSTANTIATE_TEST_SUITE_P(Items, ClockUtilitiesFromMenu,
-                         ::testing::Combine(::testing::ValuesIn(kMenuCases), kBothDisplayKinds), menuCaseName);
+                         ::testing::Combine(::testing::ValuesIn(kMenuCases), kEveryDisplayKind), menuCaseName);
 
 // The double-click actions that open windows.
 struct DoubleClickCase {

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -195,6 +196,74 @@ TEST_F(FrostfallSaver, ASecondFullScreenStartLeavesTheFirstAlone) {
   EXPECT_TRUE(saver_->running());
 }
 
+// Full screen on each desktop: the whole output, over an ordinary window,
+// ended by a key and by moving the mouse.
+class FrostfallOnEveryDesktop : public ::testing::TestWithParam<DisplayKind> {
+ protected:
+  VirtualDisplay display_{optionsFor(GetParam(), {.width = 800, .height = 600})};
+  ProgramFolder folder_;
+  WindowInspector inspector_{display_};
+  Desktop desktop_{display_};
+};
+
+TEST_P(FrostfallOnEveryDesktop, CoversTheWholeScreenAndEndsOnAKeyOrAMovement) {
+  RunningProgram other(folder_, display_, E2E_PROBE, {"other", "300", "200", "normal"});
+  ASSERT_TRUE(waitForMapped(inspector_, "other"));
+  const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+      {"key", [&] { desktop_.key("space"); }},
+      {"movement", [&] { desktop_.moveTo(pointer(display_) + QPoint(40, 30)); }},
+  };
+  for (const auto& [how, end] : endings) {
+    RunningProgram saver(folder_, display_, kSaver, {"/s"});
+    ASSERT_TRUE(waitForMapped(inspector_, "Frostfall")) << how << ": " << saver.output();
+    const auto window = inspector_.findByTitle("Frostfall");
+    EXPECT_EQ(window->geometry, QRect(0, 0, 800, 600)) << how;
+    // What shows where the ordinary window is, is the saver's frozen desktop,
+    // drawn once the saver has its first frame.
+    EXPECT_TRUE(waitUntil([&] { return inspector_.isAbove(window->id, inspector_.findByTitle("other")->id); })) << how;
+    desktop_.screenshot("frostfall-full-screen-" + nameOf(GetParam()));
+    end();
+    ASSERT_TRUE(saver.waitForExit(5s)) << how << ": " << saver.output();
+    EXPECT_EQ(saver.exitCode(), 0) << how;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, FrostfallOnEveryDesktop, kEveryDisplayKind, displayKindName);
+
+// A Wayland session shows X programs none of its desktop: the frost grows on
+// the background picture the session names instead of on black.
+TEST(FrostfallInAWaylandSession, FreezesTheSessionsBackgroundPicture) {
+  VirtualDisplay display(optionsFor(DisplayKind::MutterWayland, {.width = 800, .height = 600}));
+  ProgramFolder folder;
+  WindowInspector inspector(display);
+  QImage background(40, 20, QImage::Format_RGB32);
+  background.fill(qRgb(200, 30, 30));
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 20; x < 40; ++x) background.setPixel(x, y, qRgb(30, 30, 200));
+  }
+  const std::string picture = folder.file("background.png").string();
+  ASSERT_TRUE(background.save(QString::fromStdString(picture), "PNG"));
+  folder.setDesktopSetting("org/gnome/desktop/background", "picture-uri", "'file://" + picture + "'");
+  folder.setDesktopSetting("org/gnome/desktop/background", "picture-options", "'stretched'");
+  storeSettings(folder, {{"FLOCKEN", "0"}});  // no snow over the picture
+
+  RunningProgram saver(folder, display, kSaver, {"/s"});
+  ASSERT_TRUE(waitForMapped(inspector, "Frostfall")) << saver.output();
+  const auto near = [](QRgb p, QRgb wanted) {
+    return std::abs(qRed(p) - qRed(wanted)) < 30 && std::abs(qGreen(p) - qGreen(wanted)) < 30 &&
+           std::abs(qBlue(p) - qBlue(wanted)) < 30;
+  };
+  const QRect left(20, 100, 200, 300), right(580, 100, 200, 300);
+  QImage shot;
+  EXPECT_TRUE(waitUntil([&] {
+    shot = Desktop(display).screenshot("frostfall-wayland-background");
+    return count(shot, left, [&](QRgb p) { return near(p, qRgb(200, 30, 30)); }) > left.width() * left.height() * 9 / 10 &&
+           count(shot, right, [&](QRgb p) { return near(p, qRgb(30, 30, 200)); }) > right.width() * right.height() * 9 / 10;
+  })) << std::hex << shot.pixel(left.center()) << " " << shot.pixel(right.center()) << "\n" << saver.output();
+  Desktop(display).key("Escape");
+  ASSERT_TRUE(saver.waitForExit(5s)) << saver.output();
+}
+
 // "/p <id>" makes a child window inside the host; xscreensaver's
 // "-window-id <id>" draws into the host itself.
 class FrostfallInHost : public ::testing::TestWithParam<const char*> {
@@ -344,7 +413,7 @@ TEST_P(FrostfallSettingsForAHost, BelongToTheHostAndOpenOverIt) {
   EXPECT_TRUE(QRect(0, 0, display.width(), display.height()).contains(dialogWindow->frameGeometry));
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, FrostfallSettingsForAHost, kBothDisplayKinds, displayKindName);
+INSTANTIATE_TEST_SUITE_P(Displays, FrostfallSettingsForAHost, kEveryDisplayKind, displayKindName);
 
 TEST(Frostfall, OtherLettersAreRefusedAndThePasswordChangeDoesNothing) {
   VirtualDisplay display;

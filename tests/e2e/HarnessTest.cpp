@@ -22,9 +22,9 @@ std::optional<WindowInfo> waitForWindow(const WindowInspector& inspector, const 
   return found;
 }
 
-class HarnessOnBoth : public ::testing::TestWithParam<DisplayKind> {};
+class HarnessOnEveryDesktop : public ::testing::TestWithParam<DisplayKind> {};
 
-TEST_P(HarnessOnBoth, ReadsPositionShapeOpacityAndStacking) {
+TEST_P(HarnessOnEveryDesktop, ReadsPositionShapeOpacityAndStacking) {
   VirtualDisplay display(optionsFor(GetParam()));
   ProgramFolder folder;
   RunningProgram probe(folder, display, E2E_PROBE, {"探针", "200", "150", "round", "opacity=0.5", "top"});
@@ -41,10 +41,12 @@ TEST_P(HarnessOnBoth, ReadsPositionShapeOpacityAndStacking) {
   EXPECT_FALSE(window->inputTransparent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, HarnessOnBoth, kBothDisplayKinds, displayKindName);
+INSTANTIATE_TEST_SUITE_P(Displays, HarnessOnEveryDesktop, kEveryDisplayKind, displayKindName);
 
-TEST(Harness, UnderAWindowManagerTheProgramsWindowIsReportedInsideItsFrame) {
-  VirtualDisplay display(optionsFor(DisplayKind::WindowManager));
+class HarnessUnderAWindowManager : public ::testing::TestWithParam<DisplayKind> {};
+
+TEST_P(HarnessUnderAWindowManager, TheProgramsWindowIsReportedInsideItsFrame) {
+  VirtualDisplay display(optionsFor(GetParam()));
   ASSERT_TRUE(display.hasWindowManager());
   ProgramFolder folder;
   RunningProgram probe(folder, display, E2E_PROBE, {"framed", "300", "200", "normal"});
@@ -60,10 +62,12 @@ TEST(Harness, UnderAWindowManagerTheProgramsWindowIsReportedInsideItsFrame) {
   EXPECT_EQ(window->geometry.size(), QSize(128, 128));
   EXPECT_TRUE(window->frameGeometry.contains(window->geometry));
   Desktop desktop(display);
-  desktop.screenshot("harness-framed");
+  desktop.screenshot("harness-framed-" + nameOf(GetParam()));
   desktop.click(window->geometry.topLeft() + QPoint(10, 20));
   EXPECT_TRUE(waitUntil([&] { return probe.output().find("click 10 20") != std::string::npos; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, HarnessUnderAWindowManager, kEveryWindowManager, displayKindName);
 
 TEST(Harness, ClicksReachTheWindowAndScreenshotsShowIt) {
   VirtualDisplay display;

@@ -76,6 +76,6 @@ TEST_P(LumoraSettings, SlashCOpensForm2WithItsBackgroundAndPreviewStartsTheShow)
   EXPECT_TRUE(settings.running()) << settings.output();
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, LumoraSettings, kBothDisplayKinds, displayKindName);
+INSTANTIATE_TEST_SUITE_P(Displays, LumoraSettings, kEveryDisplayKind, displayKindName);
 
 }  // namespace

@@ -170,10 +170,10 @@ TEST_P(LumoraShow, WhileOneRunsEveryFurtherStartEndsAtOnceAndAKilledOneBlocksNot
   EXPECT_TRUE(again->running());
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, LumoraShow, kBothDisplayKinds, displayKindName);
+INSTANTIATE_TEST_SUITE_P(Displays, LumoraShow, kEveryDisplayKind, displayKindName);
 
 TEST(Lumora, TheMusicListPlaysInTurn) {
-  VirtualDisplay display(optionsFor(DisplayKind::WindowManager, {.width = 800, .height = 600}));
+  VirtualDisplay display(optionsFor(DisplayKind::Openbox, {.width = 800, .height = 600}));
   ProgramFolder folder;
   WindowInspector inspector(display);
   // Two songs of a second each; the list runs once.

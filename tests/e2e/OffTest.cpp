@@ -92,12 +92,12 @@ class OffTest : public ::testing::Test {
 };
 
 // What means the same on a bare display and under a window manager.
-class OffOnBoth : public OffTest, public ::testing::WithParamInterface<DisplayKind> {
+class OffOnEveryDesktop : public OffTest, public ::testing::WithParamInterface<DisplayKind> {
  protected:
-  OffOnBoth() : OffTest(GetParam()) {}
+  OffOnEveryDesktop() : OffTest(GetParam()) {}
 };
 
-TEST_P(OffOnBoth, OpensCentredOnTopWithTheNormalPictures) {
+TEST_P(OffOnEveryDesktop, OpensCentredOnTopWithTheNormalPictures) {
   const auto window = inspector_.findByTitle(kTitle);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->geometry, kWindow);
@@ -113,15 +113,15 @@ TEST_P(OffOnBoth, OpensCentredOnTopWithTheNormalPictures) {
   EXPECT_EQ(part(screen, kCancelButton), picture("cancel.bmp"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, OffOnBoth, kBothDisplayKinds, displayKindName);
+INSTANTIATE_TEST_SUITE_P(Displays, OffOnEveryDesktop, kEveryDisplayKind, displayKindName);
 
 // Stacking layers exist only where a window manager keeps them.
-class OffUnderAWindowManager : public OffTest {
+class OffUnderAWindowManager : public OffTest, public ::testing::WithParamInterface<DisplayKind> {
  protected:
-  OffUnderAWindowManager() : OffTest(DisplayKind::WindowManager) {}
+  OffUnderAWindowManager() : OffTest(GetParam()) {}
 };
 
-TEST_F(OffUnderAWindowManager, StaysAboveAnOrdinaryWindowRaisedOverIt) {
+TEST_P(OffUnderAWindowManager, StaysAboveAnOrdinaryWindowRaisedOverIt) {
   // An ordinary window under OFF's left part; a click on its uncovered part raises it.
   RunningProgram other(folder_, display_, E2E_PROBE, {"other", "300", "250", "normal"});
   std::optional<WindowInfo> otherWindow;
@@ -139,8 +139,10 @@ TEST_F(OffUnderAWindowManager, StaysAboveAnOrdinaryWindowRaisedOverIt) {
   EXPECT_TRUE(off->stayOnTop);
   EXPECT_TRUE(off->skipTaskbar);
   EXPECT_TRUE(off->skipPager);
-  shot("off-above-other-window");
+  shot("off-above-other-window-" + nameOf(GetParam()));
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, OffUnderAWindowManager, kEveryWindowManager, displayKindName);
 
 TEST_F(OffTest, PointerLightsEachIconAndTheCancelButton) {
   ASSERT_TRUE(pointAndSee(kLogOffIcon, picture("logoff-lit.bmp"), "off-lit-logoff"));

@@ -72,7 +72,7 @@ class Termination : public ::testing::TestWithParam<Case> {
     return false;
   }
 
-  VirtualDisplay display_{optionsFor(DisplayKind::WindowManager, {.width = 1280, .height = 800})};
+  VirtualDisplay display_{optionsFor(DisplayKind::Openbox, {.width = 1280, .height = 800})};
   ProgramFolder folder_;
   WindowInspector inspector_{display_};
   Desktop desktop_{display_};

@@ -260,6 +260,6 @@ TEST_P(TocsinTest, TheEditorOpensCentredAndLaysOutEachAction) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, TocsinTest, kBothDisplayKinds, displayKindName);
+INSTANTIATE_TEST_SUITE_P(Displays, TocsinTest, kEveryDisplayKind, displayKindName);
 
 }  // namespace

@@ -218,4 +218,59 @@ TEST(ApplyAndHide, TrayActivationReloadsTheFacesButNotThePeriod) {
   EXPECT_EQ(f.form->timer2()->interval(), 5000);
 }
 
+// Without a tray a face is the only way to the menu: whenever none can take a
+// right click, the panel stays on the desktop (its right click opens the
+// menu), and the user is told why once.
+struct UnreachableCase {
+  const char* name;
+  std::vector<SettingEntry> settings;
+  std::function<void(PanelFixture&)> act;
+};
+
+TEST(NoTray, ThePanelStaysWhileNoFaceTakesARightClick) {
+  const UnreachableCase cases[] = {
+      {"no face shown at start", {{"Skin1", "peak", "0"}}, [](PanelFixture&) {}},
+      {"faces hidden at start", {{"Settings", "minimize", "1"}}, [](PanelFixture&) {}},
+      {"click-through at start", {{"Settings", "Enabled", "0"}}, [](PanelFixture&) {}},
+      {"menu 最小化", {}, [](PanelFixture& f) { f.menuItem("menu最小化")->trigger(); }},
+      {"menu 鼠标穿透", {}, [](PanelFixture& f) { f.menuItem("menu鼠标穿透")->trigger(); }},
+      {"关闭 with no face ticked",
+       {},
+       [](PanelFixture& f) {
+         f.form->showPanel();
+         f.control<QCheckBox>("Check4(1)")->click();
+         f.control<QPushButton>("Command1")->click();
+       }},
+  };
+  for (const UnreachableCase& c : cases) {
+    PanelFixture f;
+    f.trayAvailable = false;
+    f.start(c.settings);
+    c.act(f);
+    EXPECT_TRUE(f.form->isVisible()) << c.name;
+    ASSERT_EQ(f.dialogs.messages.size(), 1u) << c.name;
+    EXPECT_TRUE(f.dialogs.messages[0].first.startsWith("这个桌面没有系统托盘")) << c.name;
+    // Once more, and it is not told again.
+    f.menuItem("menu最小化")->trigger();
+    EXPECT_TRUE(f.form->isVisible()) << c.name;
+    EXPECT_EQ(f.dialogs.messages.size(), 1u) << c.name;
+  }
+}
+
+TEST(NoTray, AFaceThatTakesTheMouseLetsThePanelGoAsBefore) {
+  PanelFixture f;
+  f.trayAvailable = false;
+  f.start({{"Settings", "minimize", "1"}});
+  ASSERT_TRUE(f.form->isVisible());
+  f.control<QPushButton>("Command1")->click();  // the face comes back
+  EXPECT_TRUE(f.shown(1));
+  EXPECT_FALSE(f.form->isVisible());
+
+  PanelFixture withTray;
+  withTray.start({{"Settings", "minimize", "1"}});
+  withTray.menuItem("menu鼠标穿透")->trigger();
+  EXPECT_FALSE(withTray.form->isVisible());
+  EXPECT_TRUE(withTray.dialogs.messages.empty());
+}
+
 }  // namespace

@@ -147,6 +147,7 @@ void PanelFixture::start(const std::vector<SettingEntry>& changes) {
   services.talkingClock = &announcer;
   services.autostart = autostart.get();
   services.dialogs = &dialogs;
+  services.trayAvailable = [this] { return trayAvailable; };
   services.createFace = [this](int n, FaceHost& host) -> std::unique_ptr<FaceWindow> {
     return std::make_unique<FakeFace>(n, host, programFolder_, faces);
   };

@@ -183,6 +183,7 @@ class PanelFixture {
   std::unique_ptr<platform::LaunchTableRunner> launches;
   std::unique_ptr<platform::SessionAutostart> autostart;
   std::unique_ptr<Form1> form;
+  bool trayAvailable = true;
 
  private:
   QString programFolder_;

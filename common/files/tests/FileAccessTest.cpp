@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "files/FileAccess.h"
+#include "testsupport/KilledWriter.h"
 #include "testsupport/TempDir.h"
 
+using langyu::files::createFileUnlessPresent;
 using langyu::files::readWholeFile;
 using langyu::files::replaceFileAtomically;
 using langyu::testing::TempDir;
@@ -73,6 +75,31 @@ TEST(FileAccess, ReplaceThroughASymbolicLinkWritesItsTarget) {
   EXPECT_FALSE(replaceFileAtomically(dir.file("relative.ini"), "x"));
   EXPECT_FALSE(langyu::files::checkWritable(dir.file("relative.ini")));
   EXPECT_EQ(TempDir::read(target), "new");
+}
+
+// The per-user copy of a default: whatever already has the name stays as it is.
+TEST(FileAccess, CreateUnlessPresentLeavesWhatIsThereAndCreatesWhatIsNot) {
+  TempDir dir;
+  const std::string file = dir.write("file.ini", "mine");
+  std::filesystem::create_directory(dir.path() / "folder.ini");
+  std::filesystem::create_symlink(dir.file("elsewhere.ini"), dir.file("dangling.ini"));
+  std::filesystem::create_symlink(file, dir.file("linked.ini"));
+  for (const char* taken : {"file.ini", "folder.ini", "dangling.ini", "linked.ini"}) {
+    const langyu::Outcome<bool> created = createFileUnlessPresent(dir.file(taken), "default");
+    ASSERT_TRUE(created) << taken;
+    EXPECT_FALSE(created.value()) << taken;
+  }
+  EXPECT_EQ(TempDir::read(file), "mine");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.ini"));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("elsewhere.ini")));
+
+  const langyu::Outcome<bool> created = createFileUnlessPresent(dir.file("new.ini"), "default");
+  ASSERT_TRUE(created);
+  EXPECT_TRUE(created.value());
+  EXPECT_EQ(TempDir::read(dir.file("new.ini")), "default");
+  EXPECT_EQ(langyu::testing::strayFiles(dir.path(), {"file.ini", "folder.ini", "dangling.ini", "linked.ini", "new.ini"}),
+            std::vector<std::string>());
+  EXPECT_FALSE(createFileUnlessPresent(dir.file("nowhere/a.ini"), "x"));
 }
 
 TEST(FileAccess, MissingFolderIsAnError) {

@@ -52,6 +52,29 @@ TEST_P(WriterKilled, LeavesAWholeFileAndNothingThatOutlivesTheNextWrite) {
 INSTANTIATE_TEST_SUITE_P(Routes, WriterKilled, ::testing::Values(TemporaryRoute::Unnamed, TemporaryRoute::Named),
                          [](const auto& info) { return info.param == TemporaryRoute::Unnamed ? "Unnamed" : "Named"; });
 
+// The same for a first copy made only when the file is missing: the file is
+// absent or whole, and a kill leaves nothing that the next copy keeps.
+TEST(CopyingWriterKilled, LeavesNoFileOrAWholeOneAndNothingThatOutlivesTheNextCopy) {
+  TempDir dir;
+  const std::string path = dir.file("save.ini");
+  const std::string contents(300000, 'd');
+  std::mt19937 random(815);
+  for (int round = 0; round < 60; ++round) {
+    ASSERT_TRUE(killWriterAfter(std::chrono::microseconds(100 + random() % 8000), [&](int) {
+      ::unlink(path.c_str());
+      (void)langyu::files::createFileUnlessPresent(path, contents);
+    }));
+    if (std::filesystem::exists(path)) {
+      ASSERT_EQ(TempDir::read(path), contents) << "round " << round;
+    }
+    ASSERT_LE(strayFiles(dir.path(), {"save.ini"}).size(), 1u) << "round " << round;
+
+    ::unlink(path.c_str());
+    ASSERT_TRUE(langyu::files::createFileUnlessPresent(path, contents));
+    ASSERT_EQ(strayFiles(dir.path(), {"save.ini"}), std::vector<std::string>()) << "round " << round;
+  }
+}
+
 pid_t endedProcess() {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "ComposedScreen.h"
 #include "testsupport/VirtualDisplay.h"
 
 // Xlib after Qt: its macros (Bool, Status) break Qt headers.
@@ -14,11 +15,21 @@
 
 namespace langyu::e2e {
 
+QProcessEnvironment sessionEnvironment(const VirtualDisplay& display) {
+  auto env = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : display.sessionEnvironment()) {
+    if (value.empty()) {
+      env.remove(QString::fromStdString(name));
+    } else {
+      env.insert(QString::fromStdString(name), QString::fromStdString(value));
+    }
+  }
+  return env;
+}
+
 void Desktop::xdotool(const QStringList& arguments) const {
   QProcess process;
-  auto env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", QString::fromStdString(display_.name()));
-  process.setProcessEnvironment(env);
+  process.setProcessEnvironment(sessionEnvironment(display_));
   process.start("xdotool", arguments);
   if (!process.waitForFinished(10000) || process.exitCode() != 0) {
     throw std::runtime_error("xdotool " + arguments.join(' ').toStdString() + " failed");
@@ -65,6 +76,7 @@ QImage Desktop::grab(const QRect& area) const {
   const QRect part = area.isNull() ? QRect(0, 0, display_.width(), display_.height()) : area;
   Display* dpy = display_.connection();
   XSync(dpy, False);
+  if (display_.desktop() == VirtualDisplay::Desktop::MutterWayland) return composeScreen(dpy, part);
   const Window root = DefaultRootWindow(dpy);
   XImage* x = XGetImage(dpy, root, part.x(), part.y(), part.width(), part.height(), AllPlanes, ZPixmap);
   if (!x) throw std::runtime_error("cannot read the screen");

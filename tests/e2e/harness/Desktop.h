@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 
@@ -20,6 +21,11 @@ namespace langyu::e2e {
 
 using langyu::testing::VirtualDisplay;
 using langyu::testing::waitUntil;
+
+// The system's environment with the session variables of `display`
+// (DISPLAY; XAUTHORITY and WAYLAND_DISPLAY in a Wayland session): what a
+// program started on that desktop sees.
+QProcessEnvironment sessionEnvironment(const VirtualDisplay& display);
 
 class Desktop {
  public:
@@ -46,7 +52,6 @@ class Desktop {
   void xdotool(const QStringList& arguments) const;
 
  private:
-
   const VirtualDisplay& display_;
 };
 

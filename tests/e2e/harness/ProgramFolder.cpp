@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Desktop.h"
 #include "testsupport/VirtualDisplay.h"
 
 namespace fs = std::filesystem;
@@ -37,13 +38,11 @@ ProgramFolder::~ProgramFolder() {
 }
 
 QProcessEnvironment ProgramFolder::environment(const VirtualDisplay& display, const std::string& fakeNow) const {
-  auto env = QProcessEnvironment::systemEnvironment();
+  auto env = sessionEnvironment(display);
   const auto set = [&](const char* name, const fs::path& value) {
     env.insert(name, QString::fromStdString(value.string()));
   };
-  env.insert("DISPLAY", QString::fromStdString(display.name()));
   env.remove("QT_QPA_PLATFORM");  // real windows on the virtual display
-  env.remove("WAYLAND_DISPLAY");
   set("LANGYU_REGISTRY_DIR", registryDir());
   set("LANGYU_SYSTEM_DIR", systemDir());
   set("LANGYU_SESSION_LOG", sessionLog());
@@ -56,12 +55,24 @@ QProcessEnvironment ProgramFolder::environment(const VirtualDisplay& display, co
   set("HOME", work_ / "home");
   set("XDG_CONFIG_HOME", work_ / "home" / ".config");
   set("XDG_RUNTIME_DIR", work_);
+  env.insert("GSETTINGS_BACKEND", "keyfile");
   if (fakeNow.empty()) {
     env.remove("LANGYU_FAKE_NOW");
   } else {
     env.insert("LANGYU_FAKE_NOW", QString::fromStdString(fakeNow));
   }
   return env;
+}
+
+void ProgramFolder::setDesktopSetting(const std::string& schemaPath, const std::string& key, const std::string& value) {
+  desktopSettings_[schemaPath][key] = value;
+  const fs::path folder = work_ / "home" / ".config" / "glib-2.0" / "settings";
+  fs::create_directories(folder);
+  std::ofstream keyfile(folder / "keyfile", std::ios::trunc);
+  for (const auto& [group, values] : desktopSettings_) {
+    keyfile << "[" << group << "]\n";
+    for (const auto& [name, text] : values) keyfile << name << "=" << text << "\n";
+  }
 }
 
 std::vector<std::string> ProgramFolder::lines(const fs::path& file) {

@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ class ProgramFolder {
   // tools first on PATH).
   void withoutLaunchLog() { launchLog_ = false; }
 
+  // The desktop's settings as the programs read them through GSettings (its
+  // keyfile backend in the private home, never the user's own): `schemaPath`
+  // such as "org/gnome/desktop/background", `value` in GVariant text form
+  // ("'zoom'").
+  void setDesktopSetting(const std::string& schemaPath, const std::string& key, const std::string& value);
+
   // Lines of a log (or any text file); empty when it does not exist yet.
   static std::vector<std::string> lines(const std::filesystem::path& file);
 
@@ -50,6 +57,7 @@ class ProgramFolder {
   std::filesystem::path work_;
   std::filesystem::path root_;
   bool launchLog_ = true;
+  std::map<std::string, std::map<std::string, std::string>> desktopSettings_;
 };
 
 }  // namespace langyu::e2e
