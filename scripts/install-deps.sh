@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev qt6-webengine-dev qt6-svg-dev qt6-tools-dev
   qt6-translations-l10n
   # other libraries
-  libjpeg62-turbo-dev libespeak-ng-dev espeak-ng libx11-dev libxext-dev libxdamage-dev
+  libjpeg62-turbo-dev libespeak-ng-dev espeak-ng libx11-dev libxext-dev libxdamage-dev libxrandr-dev
   # GNOME's desktop background through GSettings (the frost saver in a Wayland session)
   libglib2.0-dev gsettings-desktop-schemas
   # sound files through Qt Multimedia's GStreamer backend; MIDI needs a soundfont

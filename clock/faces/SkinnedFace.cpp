@@ -11,6 +11,7 @@
 #include "Twips.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
+#include "platform/FrameInput.h"
 #include "platform/TaskbarHint.h"
 #include "platform/Paths.h"
 
@@ -88,6 +89,7 @@ void SkinnedFace::setMouseInputEnabled(bool enabled) {
   // clicks reach the window below it.
   setEnabled(enabled);
   setWindowFlagLive(Qt::WindowTransparentForInput, !enabled);
+  if (QWindow* window = windowHandle()) langyu::platform::passClicksThroughFrame(*window, !enabled);
 }
 
 void SkinnedFace::setWindowFlagLive(Qt::WindowType flag, bool on) {
@@ -113,7 +115,11 @@ void SkinnedFace::paintEvent(QPaintEvent*) {
 }
 
 void SkinnedFace::showEvent(QShowEvent* event) {
-  if (QWindow* window = windowHandle()) langyu::platform::keepOffTaskbar(*window);
+  if (QWindow* window = windowHandle()) {
+    langyu::platform::keepOffTaskbar(*window);
+    // A window manager frames the face after it is shown.
+    if (windowFlags().testFlag(Qt::WindowTransparentForInput)) langyu::platform::passClicksThroughFrame(*window, true);
+  }
   FaceWindow::showEvent(event);
 }
 

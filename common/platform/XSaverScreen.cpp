@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/XErrorLog.h"
 
@@ -148,8 +150,22 @@ QImage XSaverScreen::captureDesktop(unsigned long host) {
 }
 
 bool XSaverScreen::rootHoldsNoDesktop() const {
+  // Newer XWayland servers announce themselves by an extension; all of them
+  // name their outputs XWAYLAND0, XWAYLAND1, ...
   int opcode = 0, event = 0, error = 0;
-  return XQueryExtension(display_, "XWAYLAND", &opcode, &event, &error);
+  if (XQueryExtension(display_, "XWAYLAND", &opcode, &event, &error)) return true;
+  if (!XQueryExtension(display_, "RANDR", &opcode, &event, &error)) return false;
+  XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display_, DefaultRootWindow(display_));
+  if (!resources) return false;
+  bool xwayland = false;
+  for (int i = 0; i < resources->noutput && !xwayland; ++i) {
+    if (XRROutputInfo* output = XRRGetOutputInfo(display_, resources, resources->outputs[i])) {
+      xwayland = std::string_view(output->name, static_cast<std::size_t>(output->nameLen)).starts_with("XWAYLAND");
+      XRRFreeOutputInfo(output);
+    }
+  }
+  XRRFreeScreenResources(resources);
+  return xwayland;
 }
 
 std::vector<ScreenWindow> XSaverScreen::windows() { return listScreenWindows(display_); }

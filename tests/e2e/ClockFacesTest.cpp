@@ -128,9 +128,7 @@ TEST_P(ClockFacesOnEveryDesktop, DraggingAFaceWritesItsNewPlaceInTwips) {
   EXPECT_EQ(after->geometry.topLeft(), QPoint(400, 300));
 }
 
-// Bare display only: openbox puts every window in a frame and ignores the
-// input shape of the window inside, so the frame takes the clicks there.
-TEST_F(ClockFaces, AFaceThatIgnoresTheMouseLetsClicksThrough) {
+TEST_P(ClockFacesOnEveryDesktop, AFaceThatIgnoresTheMouseLetsClicksThrough) {
   showOnly(1, {200, 100});
   set(saveini::kEnabled, "0");
   RunningProgram probe(folder_, display_, E2E_PROBE, {"probe", "200", "100"});

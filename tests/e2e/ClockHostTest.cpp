@@ -186,6 +186,34 @@ TEST_F(ClockHostWithTray, TrayIconOpensTheMenuWithTheRightButton) {
   EXPECT_TRUE(menuShown()) << "tray icon at " << icon->x() << "," << icon->y() << "; see clock-menu-tray.png";
 }
 
+// GNOME shows no tray icons unless an extension does: with the faces hidden
+// the panel stays on the desktop, says why once, and opens the menu itself.
+class ClockHostWithoutATray : public ClockHost {
+ protected:
+  ClockHostWithoutATray() : ClockHost(optionsFor(DisplayKind::MutterWayland)) {}
+};
+
+TEST_F(ClockHostWithoutATray, WithEveryFaceHiddenThePanelStaysAndOpensTheMenu) {
+  set(saveini::kMinimize, "1");
+  startClock();
+  const auto panel = waitForWindow("控制台");
+  ASSERT_TRUE(panel) << clock_->output();
+  const auto message = waitForWindow("朗屿时钟", clock_->pid());
+  ASSERT_TRUE(message) << clock_->output();
+  ASSERT_TRUE(waitUntil([&] { return inspector_.hasKeyboardFocus(message->id); }));
+  desktop_.screenshot("clock-no-tray-panel-stays");
+  desktop_.key("Return");
+  ASSERT_TRUE(waitUntil([&] {
+    const auto box = inspector_.findMapped("朗屿时钟", clock_->pid());
+    return !box;
+  }));
+  // A right click on the panel, right of its tabs, opens the menu there.
+  const QPoint corner = panel->geometry.topLeft() + QPoint(300, 10);
+  desktop_.click(corner, 3);
+  desktop_.moveTo(corner + QPoint(-200, -200));
+  EXPECT_TRUE(menuShownIn(0, corner, "clock-no-tray-menu-from-panel")) << clock_->output();
+}
+
 TEST_F(ClockHost, DoubleClickOnAFaceRunsTheChosenLaunch) {
   set(saveini::kDblClick, "1");
   startClock();
@@ -223,7 +251,7 @@ TEST_P(ClockHostOnEveryDesktop, SecondStartSaysTheProgramRunsAndLeavesTheFirstAl
   if (display_.hasWindowManager()) {
     // A title bar shows the title, once the window manager has fitted the frame.
     EXPECT_TRUE(waitUntil([&] {
-      const auto framed = inspector_.findByTitle("朗屿时钟");
+      const auto framed = inspector_.findMapped("朗屿时钟", second.pid());
       return framed && framed->frameGeometry.top() < framed->geometry.top();
     }));
   }
@@ -234,6 +262,26 @@ TEST_P(ClockHostOnEveryDesktop, SecondStartSaysTheProgramRunsAndLeavesTheFirstAl
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(clock_->running());
   EXPECT_TRUE(inspector_.findByTitle("图形时钟"));
+}
+
+TEST_P(ClockHostOnEveryDesktop, TheMenuOpensAtThePointerAndThePanelInTheMiddleOfTheScreen) {
+  startClock();
+  ASSERT_TRUE(waitForWindow("图形时钟")) << clock_->output();
+  ASSERT_TRUE(openFaceMenu());
+  EXPECT_TRUE(menuShownIn(0, kFaceCentre, "clock-menu-" + nameOf(GetParam()))) << clock_->output();
+  for (int i = 0; i < 5; ++i) desktop_.key("Down");
+  desktop_.key("Return");  // 时钟设置
+  ASSERT_TRUE(waitForWindow("控制台")) << clock_->output();
+  const std::optional<WindowInfo> panel = inspector_.waitUntilPlaced("控制台");
+  ASSERT_TRUE(panel);
+  desktop_.screenshot("clock-panel-" + nameOf(GetParam()));
+  EXPECT_EQ(panel->geometry.size(), QSize(484, 318));
+  EXPECT_TRUE(panel->skipTaskbar);
+  // In the middle of the screen, give or take a window manager's title bar.
+  const QPoint offCentre = panel->geometry.center() - QPoint(display_.width() / 2, display_.height() / 2);
+  const int titleBar = panel->geometry.top() - panel->frameGeometry.top();
+  EXPECT_LE(std::abs(offCentre.x()), 2) << offCentre.x();
+  EXPECT_LE(std::abs(offCentre.y()), std::max(2, titleBar)) << offCentre.y() << ", title bar " << titleBar;
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ClockHostOnEveryDesktop, kEveryDisplayKind, displayKindName);

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -405,11 +406,12 @@ TEST_P(FrostfallSettingsForAHost, BelongToTheHostAndOpenOverIt) {
   const auto dialogWindow = inspector.findByTitle(title);
   EXPECT_EQ(dialogWindow->transientFor, hostWindow->id);
   EXPECT_TRUE(inspector.isAbove(dialogWindow->id, hostWindow->id));
-  // Centred over the host, give or take a window manager's title bar.
-  const QPoint offCentre = dialogWindow->frameGeometry.center() - hostWindow->frameGeometry.center();
-  EXPECT_LE(offCentre.manhattanLength(), 16) << "dialog " << dialogWindow->frameGeometry.x() << ","
-                                            << dialogWindow->frameGeometry.y() << " host "
-                                            << hostWindow->frameGeometry.x() << "," << hostWindow->frameGeometry.y();
+  // Centred over the host, give or take a window manager's title bar (the
+  // windows themselves: mutter's frames carry invisible borders and shadows).
+  const QPoint offCentre = dialogWindow->geometry.center() - hostWindow->geometry.center();
+  const int titleBar = dialogWindow->geometry.top() - dialogWindow->frameGeometry.top();
+  EXPECT_LE(std::abs(offCentre.x()), 16) << offCentre.x();
+  EXPECT_LE(std::abs(offCentre.y()), std::max(16, titleBar)) << offCentre.y() << ", title bar " << titleBar;
   EXPECT_TRUE(QRect(0, 0, display.width(), display.height()).contains(dialogWindow->frameGeometry));
 }
 

@@ -124,15 +124,12 @@ class OffUnderAWindowManager : public OffTest, public ::testing::WithParamInterf
 TEST_P(OffUnderAWindowManager, StaysAboveAnOrdinaryWindowRaisedOverIt) {
   // An ordinary window under OFF's left part; a click on its uncovered part raises it.
   RunningProgram other(folder_, display_, E2E_PROBE, {"other", "300", "250", "normal"});
-  std::optional<WindowInfo> otherWindow;
-  ASSERT_TRUE(waitUntil([&] {
-    otherWindow = inspector_.findByTitle("other");
-    return otherWindow && otherWindow->mapped;
-  }));
+  const std::optional<WindowInfo> otherWindow = inspector_.waitUntilPlaced("other");
+  ASSERT_TRUE(otherWindow);
   ASSERT_LT(otherWindow->geometry.left() + 10, kWindow.left());
-  desktop_.click({otherWindow->geometry.left() + 10, otherWindow->geometry.center().y()});
   // The window manager raises a clicked window before the window gets the click.
-  ASSERT_TRUE(waitUntil([&] { return other.output().find("click ") != std::string::npos; }));
+  ASSERT_TRUE(desktop_.clickUntil({otherWindow->geometry.left() + 10, otherWindow->geometry.center().y()},
+                                  [&] { return other.output().find("click ") != std::string::npos; }));
   const auto off = inspector_.findByTitle(kTitle);
   ASSERT_TRUE(off);
   EXPECT_TRUE(inspector_.isAbove(off->id, otherWindow->id));

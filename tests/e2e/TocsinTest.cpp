@@ -237,6 +237,9 @@ TEST_P(TocsinTest, TheEditorOpensCentredAndLaysOutEachAction) {
   EXPECT_EQ(editor->geometry, kEditor);
   EXPECT_TRUE(editor->stayOnTop);
   EXPECT_TRUE(editor->skipTaskbar);
+  // Clicked before it has the focus, a window that has just appeared may
+  // leave the click to the window manager (mutter) for a moment.
+  ASSERT_TRUE(waitUntil([&] { return inspector_.hasKeyboardFocus(editor->id); }));
 
   const QPoint actionList = kEditor.topLeft() + QPoint(8 + 286 + 60, 240 + 24 + 12);
   const QPoint tipFrame = kEditor.topLeft() + QPoint(8 + 84, 240 + 58 + 12);

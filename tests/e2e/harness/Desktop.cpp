@@ -43,6 +43,13 @@ void Desktop::click(QPoint p, int button) const {
   xdotool({"click", QString::number(button)});
 }
 
+bool Desktop::clickUntil(QPoint p, const std::function<bool()>& answered) const {
+  return waitUntil([&] {
+    click(p);
+    return waitUntil(answered, std::chrono::milliseconds(700));
+  });
+}
+
 void Desktop::doubleClick(QPoint p) const {
   moveTo(p);
   xdotool({"click", "--repeat", "2", "--delay", "80", "1"});

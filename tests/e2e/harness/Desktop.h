@@ -34,6 +34,9 @@ class Desktop {
   void moveTo(QPoint p) const;
   void click(QPoint p, int button = 1) const;
   void doubleClick(QPoint p) const;
+  // Clicks at `p` until `answered` holds; false when it never did. mutter
+  // lets a window that has just appeared take clicks only a moment later.
+  bool clickUntil(QPoint p, const std::function<bool()>& answered) const;
   void press(QPoint p, int button = 1) const;
   void release(int button = 1) const;
   // Press at `from` and move to `to`, where the pointer keeps moving by a

@@ -1,6 +1,7 @@
 #include "WindowInspector.h"
 
 #include "testsupport/VirtualDisplay.h"
+#include "testsupport/Wait.h"
 
 // Xlib after Qt: its macros (Bool, Status) break Qt headers.
 #include <X11/Xatom.h>
@@ -9,6 +10,7 @@
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace langyu::e2e {
 namespace {
@@ -204,6 +206,20 @@ std::vector<WindowInfo> WindowInspector::findByPid(long pid) const {
     if (info.pid == pid) result.push_back(std::move(info));
   }
   return result;
+}
+
+std::optional<WindowInfo> WindowInspector::waitUntilPlaced(const std::string& title) const {
+  constexpr auto kStill = std::chrono::milliseconds(250);
+  std::optional<WindowInfo> last;
+  auto since = std::chrono::steady_clock::now();
+  const bool placed = langyu::testing::waitUntil([&] {
+    const std::optional<WindowInfo> now = findMapped(title);
+    const auto time = std::chrono::steady_clock::now();
+    if (!now || !last || now->frameGeometry != last->frameGeometry || now->geometry != last->geometry) since = time;
+    last = now;
+    return now && time - since >= kStill;
+  });
+  return placed ? last : std::nullopt;
 }
 
 }  // namespace langyu::e2e

@@ -47,6 +47,10 @@ class WindowInspector {
   // Qt may keep unmapped helper windows under a program's title.
   std::optional<WindowInfo> findMapped(const std::string& title, long pid = 0) const;
   std::vector<WindowInfo> findByPid(long pid) const;
+  // The mapped window with that title once it stands still: a window manager
+  // may show a window first and place it and fit its frame afterwards.
+  // Nothing when that did not happen within the deadline.
+  std::optional<WindowInfo> waitUntilPlaced(const std::string& title) const;
   // True when window `upper` is stacked above window `lower`; false when either is missing.
   bool isAbove(unsigned long upper, unsigned long lower) const;
   // True when the keyboard focus is on `window` or inside it.
