@@ -270,11 +270,8 @@ void Form1::Command1Click() {
   Text_autoAlphaTimer_->setText(read(saveini::kAutoAlphaTimer));
   applyTimer2Period();
   reloadFaces();
-  if (panelMustStay()) {
-    keepMenuReachable();
-  } else {
-    hidePanel();
-  }
+  if (!panelMustStay()) hidePanel();
+  keepMenuReachable();
 }
 
 void Form1::trayActivated() {

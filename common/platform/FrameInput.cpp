@@ -77,10 +77,11 @@ void passClicksThroughFrame(QWindow& window, bool pass) {
   Display* display = x11Display();
   if (!display) return;
   const auto id = static_cast<Window>(window.winId());
-  if (pass) {
-    watch()->passing.insert(id);
-  } else {
+  if (!pass) {
     watch()->passing.erase(id);
+  } else if (watch()->passing.insert(id).second) {
+    // A closed face's id must not stay behind for a later window to inherit.
+    QObject::connect(&window, &QObject::destroyed, [id] { watch()->passing.erase(id); });
   }
   setFrameInput(display, id, pass);
 }

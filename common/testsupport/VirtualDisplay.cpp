@@ -161,20 +161,6 @@ VirtualDisplay::VirtualDisplay(Options options) : options_(options) {
 
 bool VirtualDisplay::serverInstalled() { return onPath("Xvfb"); }
 
-bool VirtualDisplay::desktopInstalled(Desktop desktop) {
-  switch (desktop) {
-    case Desktop::Bare:
-      return onPath("Xvfb");
-    case Desktop::Openbox:
-      return onPath("Xvfb") && onPath("openbox");
-    case Desktop::MutterX11:
-      return onPath("Xvfb") && onPath("mutter") && onPath("dbus-run-session");
-    case Desktop::MutterWayland:
-      return onPath("mutter") && onPath("Xwayland") && onPath("dbus-run-session");
-  }
-  return false;
-}
-
 VirtualDisplay::Environment VirtualDisplay::sessionEnvironment() const {
   const bool wayland = options_.desktop == Desktop::MutterWayland;
   return {{"DISPLAY", name_},

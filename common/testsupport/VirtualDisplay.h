@@ -54,8 +54,6 @@ class VirtualDisplay {
 
   // True when the X server program is installed.
   static bool serverInstalled();
-  // True when the programs a desktop kind needs are installed.
-  static bool desktopInstalled(Desktop desktop);
 
   const std::string& name() const { return name_; }  // ":N"
   _XDisplay* connection() const { return connection_; }
