@@ -38,6 +38,7 @@ class Form5 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void navigate(langyu::clock::Page page);
