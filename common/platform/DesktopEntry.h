@@ -1,5 +1,5 @@
 #pragma once
-// Desktop entry files (freedesktop.org Desktop Entry Specification) for the
+// Desktop entry files (the freedesktop.org desktop entry format) for the
 // XDG autostart folder.
 
 #include <optional>

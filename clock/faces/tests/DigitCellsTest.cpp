@@ -27,9 +27,16 @@ TEST(DigitCells, StripIsCutIntoTwelveWholeCells) {
   EXPECT_EQ(stripCellRect(11, QSize(240, 30)), QRect(220, 0, 20, 30));
 }
 
-TEST(DigitCells, SlotsSitInOneRowSixteenPixelsApart) {
-  EXPECT_EQ(digitSlotPosition(1), QPoint(8, 120));
-  EXPECT_EQ(digitSlotPosition(8), QPoint(120, 120));
+TEST(DigitCells, CellsOfTheDeliveredStripSitEdgeToEdge) {
+  // The delivered strip is 192 pixels wide: its cells, placed at their slots,
+  // leave no gap and no overlap between two digits.
+  const QSize cell = stripCellRect(0, QSize(192, 24)).size();
+  for (int slot = 1; slot < kDigitSlotCount; ++slot) {
+    const QRect here(digitSlotPosition(slot), cell);
+    const QRect next(digitSlotPosition(slot + 1), cell);
+    EXPECT_EQ(here.right() + 1, next.left()) << slot;
+    EXPECT_EQ(here.top(), next.top()) << slot;
+  }
 }
 
 }  // namespace

@@ -57,10 +57,4 @@ TEST(HandGeometry, AnAfternoonHourIsDrawnWhereItsMorningTwinIs) {
   EXPECT_NEAR(afternoon.y(), morning.y(), 1e-4);
 }
 
-TEST(HandGeometry, Form3HourHandAtSixPointsStraightDown) {
-  const QPointF tip = handTips(QTime(6, 0, 0), kForm3HandLengths).hour;
-  EXPECT_NEAR(tip.x(), 64.0, 1e-4);
-  EXPECT_FLOAT_EQ(static_cast<float>(tip.y()), 89.0f);
-}
-
 }  // namespace

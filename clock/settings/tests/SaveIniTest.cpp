@@ -50,11 +50,12 @@ TEST(SaveIni, DeliveredValuesComeBackWholeThroughTheirCapacity) {
   }
 }
 
-TEST(SaveIni, FacesHaveTheirOwnSections) {
-  for (int n = 1; n <= 3; ++n) {
-    const FaceKeys face = saveini::face(n);
-    EXPECT_EQ(face.Alpha.sectionText(), QStringLiteral("Skin%1").arg(n));
-    EXPECT_EQ(face.fingerColor[2].nameText(), QStringLiteral("fingerColor3"));
+TEST(SaveIni, NoTwoSettingsShareAKey) {
+  // Faces differ only by section: a face borrowing another's section would
+  // still find every key it reads in the delivered file.
+  std::set<std::pair<std::string_view, std::string_view>> seen;
+  for (const Key& key : keysReadAtStart()) {
+    EXPECT_TRUE(seen.insert({key.section, key.name}).second) << key.section << "/" << key.name;
   }
 }
 

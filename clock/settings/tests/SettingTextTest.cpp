@@ -41,7 +41,8 @@ TEST(SettingText, ColoursAreStoredRedInTheLowByte) {
 TEST(Twips, StoredPositionsBecomePixels) {
   const std::pair<const char*, std::optional<int>> cases[] = {
       {"16665", 1111}, {"600", 40},  {"0", 0},     {"-150", -10}, {"1500.0", 100}, {"1.5E+04", 1000},
-      {"22", 1},       {"7", 0},     {"", {}},     {"left", {}},  {"1e30", {}},
+      {"22", 1},       {"8", 1},     {"-8", -1},   {"7", 0},      {"", {}},        {"left", {}},
+      {"1e30", {}},
   };
   for (const auto& [text, pixels] : cases) EXPECT_EQ(pixelsFromTwipsText(text), pixels) << text;
 }

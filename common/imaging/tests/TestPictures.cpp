@@ -22,7 +22,7 @@ std::vector<jpeg_scan_info> hundredsOfScansScript() {
   return scans;
 }
 
-// Component bytes of one pixel in the colour space the spec stores.
+// Component bytes of one pixel in the colour space the recipe asks for.
 void storePixel(JpegColour colour, std::uint32_t argb, JSAMPLE* out) {
   const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
   switch (colour) {
@@ -45,7 +45,7 @@ void storePixel(JpegColour colour, std::uint32_t argb, JSAMPLE* out) {
 
 }  // namespace
 
-Bytes encodeJpeg(const JpegSpec& spec) {
+Bytes encodeJpeg(const JpegRecipe& recipe) {
   jpeg_compress_struct cinfo{};
   jpeg_error_mgr errors{};
   cinfo.err = jpeg_std_error(&errors);
@@ -55,34 +55,34 @@ Bytes encodeJpeg(const JpegSpec& spec) {
   unsigned long size = 0;
   jpeg_mem_dest(&cinfo, &buffer, &size);
 
-  cinfo.image_width = spec.width;
-  cinfo.image_height = spec.height;
-  const bool cmyk = spec.colour == JpegColour::CmykAdobe || spec.colour == JpegColour::CmykPlain ||
-                    spec.colour == JpegColour::Ycck;
-  cinfo.input_components = spec.colour == JpegColour::Grey ? 1 : cmyk ? 4 : 3;
-  cinfo.in_color_space = spec.colour == JpegColour::Grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
+  cinfo.image_width = recipe.width;
+  cinfo.image_height = recipe.height;
+  const bool cmyk = recipe.colour == JpegColour::CmykAdobe || recipe.colour == JpegColour::CmykPlain ||
+                    recipe.colour == JpegColour::Ycck;
+  cinfo.input_components = recipe.colour == JpegColour::Grey ? 1 : cmyk ? 4 : 3;
+  cinfo.in_color_space = recipe.colour == JpegColour::Grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, 95, TRUE);
-  if (spec.colour == JpegColour::Rgb) jpeg_set_colorspace(&cinfo, JCS_RGB);
-  if (spec.colour == JpegColour::Ycck) jpeg_set_colorspace(&cinfo, JCS_YCCK);
-  if (spec.colour == JpegColour::CmykPlain) cinfo.write_Adobe_marker = FALSE;
+  if (recipe.colour == JpegColour::Rgb) jpeg_set_colorspace(&cinfo, JCS_RGB);
+  if (recipe.colour == JpegColour::Ycck) jpeg_set_colorspace(&cinfo, JCS_YCCK);
+  if (recipe.colour == JpegColour::CmykPlain) cinfo.write_Adobe_marker = FALSE;
 
   std::vector<jpeg_scan_info> script;
-  if (spec.hundredsOfScans) {
-    if (spec.colour != JpegColour::Grey) throw std::logic_error("the long scan script is for grey pictures");
+  if (recipe.hundredsOfScans) {
+    if (recipe.colour != JpegColour::Grey) throw std::logic_error("the long scan script is for grey pictures");
     script = hundredsOfScansScript();
     cinfo.scan_info = script.data();
     cinfo.num_scans = static_cast<int>(script.size());
-  } else if (spec.progressive) {
+  } else if (recipe.progressive) {
     jpeg_simple_progression(&cinfo);
   }
 
   jpeg_start_compress(&cinfo, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(spec.width) * cinfo.input_components);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(recipe.width) * cinfo.input_components);
   while (cinfo.next_scanline < cinfo.image_height) {
     const int y = static_cast<int>(cinfo.next_scanline);
-    for (int x = 0; x < spec.width; ++x) {
-      storePixel(spec.colour, spec.pixel(x, y), &row[static_cast<std::size_t>(x) * cinfo.input_components]);
+    for (int x = 0; x < recipe.width; ++x) {
+      storePixel(recipe.colour, recipe.pixel(x, y), &row[static_cast<std::size_t>(x) * cinfo.input_components]);
     }
     JSAMPROW rows[] = {row.data()};
     jpeg_write_scanlines(&cinfo, rows, 1);

@@ -16,7 +16,7 @@ using ColourAt = std::function<std::uint32_t(int x, int y)>;  // 0xAARRGGBB
 
 enum class JpegColour { YCbCr, Rgb, Grey, CmykAdobe, CmykPlain, Ycck };
 
-struct JpegSpec {
+struct JpegRecipe {
   int width = 16;
   int height = 16;
   JpegColour colour = JpegColour::YCbCr;
@@ -25,7 +25,7 @@ struct JpegSpec {
   ColourAt pixel = [](int, int) { return 0xFF336699u; };
 };
 
-Bytes encodeJpeg(const JpegSpec& spec);
+Bytes encodeJpeg(const JpegRecipe& recipe);
 
 // Qt's writers: "BMP", "ICO", "PNG".
 Bytes encodeWithQt(const QImage& image, const char* format);

@@ -81,7 +81,7 @@ TEST(SessionAutostart, EntryNamesThatAreNoPlainFileNameAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(f.autostart));
 }
 
-TEST(DesktopEntry, ExecArgumentIsQuotedAndEscapedAsTheSpecificationOfDesktopEntriesSays) {
+TEST(DesktopEntry, ExecArgumentIsQuotedAndEscapedAsTheDesktopEntryFormatSays) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"/opt/langyu/Clock", "/opt/langyu/Clock"},
       {"/opt/my clock/Clock", R"("/opt/my clock/Clock")"},

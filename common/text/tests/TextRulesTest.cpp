@@ -35,7 +35,7 @@ TEST(Trim, EachCallerNamesItsBlanks) {
 TEST(WholeNumber, TheWholeTextOrNothing) {
   const std::pair<std::string_view, std::optional<int>> cases[] = {
       {"0", 0},        {"+1", 1},        {"-1", -1},          {"05000", 5000},          {"2147483647", INT_MAX},
-      {"-2147483648", INT_MIN}, {"2147483648", {}}, {"99999999999", {}}, {"", {}}, {"-", {}},
+      {"-2147483648", INT_MIN}, {"2147483648", {}}, {"-2147483649", {}}, {"99999999999", {}}, {"", {}}, {"-", {}},
       {"1 ", {}},      {" 1", {}},       {"1abc", {}},        {"1.0", {}},              {"0x1", {}},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(wholeNumber(text), value) << text;
