@@ -1,25 +1,37 @@
 #!/usr/bin/env bash
+# scripts/run.sh [Clock|Tocsin|OFF|Lumora|Frostfall]
 # Installs what is missing, builds, assembles the program folder build/dist and
-# starts Clock, the hub of the suite (it starts the other programs from its
-# menu). Without a display it starts a virtual one with a tray, shows Clock's
-# faces, its menu and its control panel, saves screenshots to a folder it
-# prints, and exits.
+# starts one program of the suite: Clock, the hub, unless another is named
+# (Clock starts the others from its menu; the savers run their show, /s).
+# Without a display it starts a virtual one with a tray, shows the program
+# (for Clock: its faces, its menu and its control panel), saves screenshots to
+# a folder it prints, and exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+program=${1:-Clock}
+case "$program" in
+  Clock | Tocsin | OFF) command=("./$program") ;;
+  Lumora | Frostfall) command=("./$program.scr" /s) ;;
+  *)
+    echo "usage: bash scripts/run.sh [Clock|Tocsin|OFF|Lumora|Frostfall]" >&2
+    exit 2
+    ;;
+esac
 
 bash scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 dist="$PWD/build/dist"
 
-if [ ! -x "$dist/Clock" ]; then
-  echo "The program folder $dist holds no Clock yet."
+if [ ! -x "$dist/${command[0]#./}" ]; then
+  echo "The program folder $dist holds no ${command[0]#./} yet."
   exit 0
 fi
 
 if [ -n "${DISPLAY:-}" ]; then
   cd "$dist"
-  exec ./Clock
+  exec "${command[@]}"
 fi
 
 # The demonstration runs a copy of the program folder with all three faces
@@ -35,6 +47,20 @@ sed -i 's/^peak=0/peak=1/' "$demo/dist/save.ini"
 export LANGYU_SESSION_LOG="$shots/session.log"
 export LANGYU_LAUNCH_LOG="$shots/launch.log"
 export XDG_RUNTIME_DIR="$demo/runtime"
+
+if [ "$program" != Clock ]; then
+  xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" bash -c '
+    cd "$1"; shots=$2; shift 2
+    "$@" &
+    started=$!
+    sleep 4
+    import -window root "$shots/1-window.png"
+    kill $started 2>/dev/null || true
+    wait 2>/dev/null || true
+  ' run "$demo/dist" "$shots" "${command[@]}"
+  echo "Screenshots of $program: $shots"
+  exit 0
+fi
 
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" bash -c '
   cd "$1"; shots=$2
