@@ -1,4 +1,4 @@
-// Widget tests of the song player and the weather page, on the offscreen
+// Widget tests of the song player and its windows, on the offscreen
 // platform inside the application Clock makes. Web requests go straight to
 // the loopback servers the tests start, never through a proxy.
 #include <gtest/gtest.h>

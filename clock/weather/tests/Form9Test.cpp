@@ -20,9 +20,8 @@
 #include "Form9.h"
 #include "FragmentView.h"
 #include "PageFetch.h"
-#include "PlayerFixture.h"
-#include "PlayerWindows.h"
 #include "WeatherPage.h"
+#include "testsupport/TempDir.h"
 #include "testsupport/Wait.h"
 #include "text/Cp936.h"
 
@@ -33,6 +32,13 @@ QByteArray gbk(const QString& text) {
   const std::string bytes = text::utf8ToCp936(text.toStdString());
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
+
+// A program folder with its data folder.
+struct ProgramFolder {
+  langyu::testing::TempDir dir;
+  QString program = QString::fromStdString(dir.path().string()) + QStringLiteral("/程序");
+  ProgramFolder() { QDir().mkpath(program + QStringLiteral("/data")); }
+};
 
 // Answers every request with the page set for its path and query, or 404.
 class WeatherServer {
@@ -109,7 +115,7 @@ class Form9Test : public ::testing::Test {
 
   QMessageBox* message() const { return form->findChild<QMessageBox*>(QStringLiteral("message")); }
 
-  PlayerFolders folders;
+  ProgramFolder folders;
   WeatherServer server;
   QPointer<Form9> form;
 };
@@ -296,19 +302,6 @@ TEST_F(Form9Test, ASiteAddressThatIsMissingOrCannotBeUsedIsNamedAndNothingIsFetc
     delete message();
   }
   EXPECT_TRUE(server.requests.isEmpty());
-}
-
-TEST(PlayerWindowsWeather, TheMenuCommandOpensOneWeatherPage) {
-  PlayerFolders folders;
-  PlayerWindows windows(folders.program, TestSwitches{});
-  EXPECT_FALSE(windows.weather());
-  windows.openWeather();
-  ASSERT_TRUE(windows.weather());
-  Form9* first = windows.weather();
-  EXPECT_TRUE(first->isVisible());
-  EXPECT_EQ(first->windowTitle(), QStringLiteral("天气预报"));
-  windows.openWeather();
-  EXPECT_EQ(windows.weather(), first);
 }
 
 }  // namespace
