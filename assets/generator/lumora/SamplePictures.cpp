@@ -15,7 +15,7 @@
 #include "drawing/Paint.h"
 #include "lumora/LumoraData.h"
 #include "lumora/Noise.h"
-#include "off/JpegEncoder.h"
+#include "writers/JpegEncoder.h"
 
 namespace langyu::assets::lumora {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "DialogLayout.h"
 #include "imaging/PictureLoader.h"
-#include "off/JpegEncoder.h"
+#include "writers/JpegEncoder.h"
 #include "off/OffArtwork.h"
 #include "off/OffData.h"
 

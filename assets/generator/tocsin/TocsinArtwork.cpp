@@ -9,7 +9,7 @@
 
 #include "TocsinPictures.h"
 #include "drawing/Paint.h"
-#include "off/JpegEncoder.h"
+#include "writers/JpegEncoder.h"
 #include "tocsin/TocsinData.h"
 
 namespace langyu::assets::tocsin {

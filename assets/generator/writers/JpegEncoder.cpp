@@ -1,4 +1,4 @@
-#include "off/JpegEncoder.h"
+#include "writers/JpegEncoder.h"
 
 #include <csetjmp>
 #include <cstdio>
