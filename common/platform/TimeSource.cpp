@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "text/WholeNumber.h"
+
 namespace langyu::platform {
 namespace {
 
@@ -34,19 +36,6 @@ const ProcessStart kProcessStart = [] {
   const qint64 boot = nanoseconds(CLOCK_BOOTTIME);
   return ProcessStart{boot, nanoseconds(CLOCK_REALTIME) % kNsPerSecond};
 }();
-
-bool isDigits(std::string_view text) {
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-int number(std::string_view text) {
-  int value = 0;
-  for (char c : text) value = value * 10 + (c - '0');
-  return value;
-}
 
 }  // namespace
 
@@ -113,11 +102,14 @@ std::optional<QDateTime> parseFakeNow(std::string_view text) {
   }
   const std::string_view fields[] = {text.substr(0, 4),  text.substr(5, 2),  text.substr(8, 2),
                                      text.substr(11, 2), text.substr(14, 2), text.substr(17, 2)};
-  for (std::string_view f : fields) {
-    if (!isDigits(f)) return std::nullopt;
+  int numbers[6] = {};
+  for (int i = 0; i < 6; ++i) {
+    const auto number = text::digitsNumber(fields[i]);
+    if (!number) return std::nullopt;
+    numbers[i] = static_cast<int>(*number);
   }
-  const QDate date(number(fields[0]), number(fields[1]), number(fields[2]));
-  const QTime time(number(fields[3]), number(fields[4]), number(fields[5]));
+  const QDate date(numbers[0], numbers[1], numbers[2]);
+  const QTime time(numbers[3], numbers[4], numbers[5]);
   if (!date.isValid() || !time.isValid()) return std::nullopt;
   QDateTime moment(date, time, Qt::LocalTime);
   if (!moment.isValid()) return std::nullopt;  // a local time skipped by a daylight-saving change

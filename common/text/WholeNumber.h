@@ -17,4 +17,9 @@ std::optional<std::int32_t> wholeNumber(std::string_view text);
 // at the 32-bit limits. Nothing when the text begins with no number.
 std::optional<std::int32_t> leadingNumber(std::string_view text);
 
+// The whole text as decimal digits only, no sign or blank ("0042" is 42), up
+// to 4294967295; nothing for an empty text, any other character, or a larger
+// value.
+std::optional<std::uint32_t> digitsNumber(std::string_view text);
+
 }  // namespace langyu::text

@@ -41,6 +41,15 @@ TEST(WholeNumber, TheWholeTextOrNothing) {
   for (const auto& [text, value] : cases) EXPECT_EQ(wholeNumber(text), value) << text;
 }
 
+TEST(DigitsNumber, OnlyDigitsUpToThirtyTwoBits) {
+  const std::pair<std::string_view, std::optional<std::uint32_t>> cases[] = {
+      {"0", 0u},   {"0042", 42u},     {"4294967295", 4294967295u}, {"4294967296", {}}, {"99999999999", {}},
+      {"+1", {}},  {"-1", {}},        {"", {}},                    {" 1", {}},         {"1 ", {}},
+      {"1a", {}},  {"١", {}},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(digitsNumber(text), value) << text;
+}
+
 TEST(LeadingNumber, TheNumberATextBeginsWithSaturated) {
   const std::pair<std::string_view, std::optional<int>> cases[] = {
       {"  +700 flakes", 700}, {"\t\n-12x", -12},     {"42", 42},  {"9999999999", INT_MAX}, {"-9999999999", INT_MIN},
