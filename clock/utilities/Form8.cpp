@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <utility>
+
 #include "UtilityPictures.h"
 #include "WindowGeometry.h"
 
@@ -61,9 +63,11 @@ QLabel* label(const QString& text, QWidget* parent, QRect where, bool bold, doub
 
 }  // namespace
 
-Form8::Form8(const QString& programFolder, QWidget* parent)
+Form8::Form8(const QString& programFolder, std::function<void(const QString&, const QString&)> showMessage,
+             QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      showMessage_(std::move(showMessage)) {
   setObjectName(QStringLiteral("Form8"));
   setWindowTitle(QStringLiteral("课程表"));
   // The buttons below the grid need a little more height than the outer size gives.
@@ -82,7 +86,8 @@ Form8::Form8(const QString& programFolder, QWidget* parent)
   placeCells();
   placeButtons();
 
-  file_.SpecifyIni(syllabusPath(programFolder));
+  filePath_ = syllabusPath(programFolder);
+  file_.SpecifyIni(filePath_);
   readAllCells();
   centreOnScreen(*this, {twipsToPixels(kOuterWidth), twipsToPixels(kOuterHeight)});
 }
@@ -169,5 +174,7 @@ void Form8::writeAllCells() {
   for (int row = 0; row < kTimetableRows; ++row) {
     for (int column = 0; column < kTimetableColumns; ++column) cells[row][column] = Text_[column][row]->text();
   }
-  writeTimetable(file_, cells);
+  if (!writeTimetable(file_, cells) && showMessage_) {
+    showMessage_(QStringLiteral("课程表没有保存：不能写入 %1").arg(filePath_), windowTitle());
+  }
 }

@@ -2,10 +2,12 @@
 // The course timetable "课程表": an 11 × 8 grid of cells read from and saved
 // to syllabus.ini. "修改" shows the buttons that clear, save and read again;
 // the cells are always editable. Closing the window drops unsaved edits.
+// A save the file refuses is told to the user: the cells keep their texts.
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 #include "CIniFile.h"
 #include "Timetable.h"
@@ -15,7 +17,9 @@ class QPushButton;
 
 class Form8 : public QWidget {
  public:
-  explicit Form8(const QString& programFolder, QWidget* parent = nullptr);
+  // `showMessage(text, title)` shows a message box without blocking.
+  explicit Form8(const QString& programFolder,
+                 std::function<void(const QString&, const QString&)> showMessage = {}, QWidget* parent = nullptr);
 
   void Check1Click(bool pressed);  // "修改"
   void Command1Click();            // "清空"
@@ -32,6 +36,8 @@ class Form8 : public QWidget {
   QPushButton* button(const char* name, const QString& caption, int leftTwips, int topTwips, int widthTwips);
 
   langyu::clock::CIniFile file_;
+  QString filePath_;
+  std::function<void(const QString&, const QString&)> showMessage_;
   // Text<column>(row), as the controls are named.
   std::array<std::array<QLineEdit*, langyu::clock::kTimetableRows>, langyu::clock::kTimetableColumns> Text_{};
   QPushButton* Check1_ = nullptr;

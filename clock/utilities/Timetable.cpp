@@ -25,7 +25,7 @@ TimetableCells readTimetable(CIniFile& file) {
   return cells;
 }
 
-void writeTimetable(CIniFile& file, const TimetableCells& cells) {
+bool writeTimetable(CIniFile& file, const TimetableCells& cells) {
   std::vector<CIniFile::Entry> entries;
   entries.reserve(kTimetableRows * kTimetableColumns);
   for (int row = 0; row < kTimetableRows; ++row) {
@@ -34,7 +34,7 @@ void writeTimetable(CIniFile& file, const TimetableCells& cells) {
       entries.push_back({std::move(where.section), std::move(where.key), cells[row][column]});
     }
   }
-  file.WriteStrings(entries);
+  return file.WriteStrings(entries);
 }
 
 }  // namespace langyu::clock

@@ -40,7 +40,7 @@ TimetableCells readTimetable(CIniFile& file);
 // from column 0 to 7, so that a file written from scratch holds its sections
 // in the order time, week1 ... week7, each with its keys in row order. A value
 // that cannot be written leaves the file as it was for that key; a refusal
-// leaves its text in file.ErrorMsg.
-void writeTimetable(CIniFile& file, const TimetableCells& cells);
+// leaves its text in file.ErrorMsg. True when every cell was written.
+bool writeTimetable(CIniFile& file, const TimetableCells& cells);
 
 }  // namespace langyu::clock

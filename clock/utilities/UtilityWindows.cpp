@@ -54,7 +54,7 @@ void UtilityWindows::openStopwatch() {
 }
 
 void UtilityWindows::openTimetable() {
-  open(timetable_, [this] { return new Form8(services_.programFolder); });
+  open(timetable_, [this] { return new Form8(services_.programFolder, services_.showMessage); });
 }
 
 void UtilityWindows::openAbout() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,6 +40,27 @@ TEST_F(TimetableWindow, FreshInstallationShowsEmptyCellsAndTheFirstSaveCreatesTh
   EXPECT_NE(text.find("time10=20:00\r\n"), std::string::npos);
   EXPECT_NE(text.find(langyu::text::utf8ToCp936("[week7]\r\ncurricula0=\r\n")), std::string::npos);
   EXPECT_NE(text.find(langyu::text::utf8ToCp936("curricula10=晚自习\r\n")), std::string::npos);
+}
+
+TEST_F(TimetableWindow, ASaveTheFileRefusesIsToldAndTheCellsKeepTheirTexts) {
+  const std::string before = "[time]\r\ntime0=7:00\r\n";
+  dir.write("syllabus.ini", before);
+  ::chmod(dir.file("syllabus.ini").c_str(), 0444);
+  std::vector<std::pair<QString, QString>> messages;
+  Form8 form(folder, [&](const QString& text, const QString& title) { messages.emplace_back(text, title); });
+  cell(form, 0, 0)->setText("8:00");
+  form.Command2Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].second, "课程表");
+  EXPECT_TRUE(messages[0].first.startsWith("课程表没有保存")) << messages[0].first.toStdString();
+  EXPECT_TRUE(messages[0].first.contains("syllabus.ini"));
+  EXPECT_EQ(cell(form, 0, 0)->text(), "8:00");
+  EXPECT_EQ(file(), before);
+
+  ::chmod(dir.file("syllabus.ini").c_str(), 0644);
+  form.Command2Click();
+  EXPECT_EQ(messages.size(), 1u);  // a save that succeeds says nothing
+  EXPECT_NE(file().find("time0=8:00\r\n"), std::string::npos);
 }
 
 TEST_F(TimetableWindow, ALongNameIsSavedWholeAndComesBackCut) {
