@@ -9,7 +9,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QGroupBox>
@@ -27,16 +26,18 @@
 #include "AutoAlphaPeriod.h"
 #include "ClockMenu.h"
 #include "ColourBox.h"
-#include "DoubleClickActions.h"
 #include "FaceWindow.h"
 #include "FileListBox.h"
 #include "MemoryRelease.h"
-#include "MenuStyle.h"
 #include "PanelState.h"
 #include "PlayerWindows.h"
 #include "StoredValue.h"
 #include "TrayIconText.h"
 #include "UtilityWindows.h"
+#include "panel/AutoAlphaPage.h"
+#include "panel/ChimePage.h"
+#include "panel/MenuStylePage.h"
+#include "panel/OtherPage.h"
 #include "platform/TaskbarHint.h"
 #include "platform/TimeSource.h"
 #include "platform/Paths.h"
@@ -53,8 +54,6 @@ void applyCheckState(QCheckBox* box, std::optional<Qt::CheckState> state) {
 }
 
 bool storedIs(const QString& stored, int number) { return storedNumber(stored) == number; }
-
-static_assert(kLastMenuStyle == kMenuStyleCount - 1);
 
 }  // namespace
 
@@ -77,7 +76,6 @@ Form1::Form1(HostServices services) : services_(std::move(services)) {
   connect(timer2_, &QTimer::timeout, this, [this] { Timer2Timer(); });
   connect(timer3_, &QTimer::timeout, this, [this] { Timer3Timer(); });
 
-  for (int i = 0; i < kMenuStyleCount; ++i) menuStyles_[i] = std::make_unique<MenuStyle>(i);
   menu_ = std::make_unique<ClockMenu>(services_.programFolder, this);
   UtilityServices utilityServices;
   utilityServices.programFolder = services_.programFolder;
@@ -92,14 +90,6 @@ Form1::Form1(HostServices services) : services_(std::move(services)) {
   utilities_ = std::make_unique<UtilityWindows>(std::move(utilityServices));
   player_ = std::make_unique<PlayerWindows>(services_.programFolder, services_.makeSongTransport, windowClosed);
   createControls();
-  applyMenuStyle(0);
-
-  // The combo boxes are filled before their handlers listen, with no item chosen.
-  for (int i = 1; i <= kMenuStyleCount; ++i) Combo1_->addItem(QStringLiteral("风格%1").arg(i));
-  Combo1_->setCurrentIndex(-1);
-  Combo2_->addItems(doubleClickItems());
-  Combo2_->setCurrentIndex(-1);
-  Combo2_->setMaxVisibleItems(13);
 
   connectHandlers();
   connectMenuCommands();
@@ -143,22 +133,6 @@ void Form1::connectHandlers() {
   onCheck(Check5_, &Form1::Check5Click);
   onCheck(Check7_, &Form1::Check7Click);
 
-  connect(HScroll2_, &QScrollBar::valueChanged, this, [this](int value) { HScroll2Change(value); });
-  connect(Command3_, &QPushButton::clicked, this, [this] { Command3Click(); });
-  connect(Command4_, &QPushButton::clicked, this, [this] { Command4Click(); });
-
-  connect(Option1_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1Click(); });
-  connect(Option2_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2Click(); });
-  connect(Option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3Click(); });
-  connect(Command2_, &QPushButton::clicked, this, [this] { Command2Click(); });
-  connect(Command5_, &QPushButton::clicked, this, [this] { Command5Click(); });
-  connect(Command8_, &QPushButton::clicked, this, [this] { Command8Click(); });
-  connectMediaPlayer();
-  connect(Command6_, &QPushButton::clicked, this, [this] { speakNow(0); });
-  connect(Command7_, &QPushButton::clicked, this, [this] { speakNow(1); });
-
-  connect(Combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { Combo1Click(index); });
-  connect(Combo2_, &QComboBox::currentIndexChanged, this, [this](int index) { Combo2Click(index); });
 }
 
 QString Form1::read(const saveini::Key& key) { return saveini::read(ini_, key); }
@@ -188,16 +162,11 @@ void Form1::load() {
 
   applyCheckState(Check2_, stored.autoTransparencyBox);
   setAutoTransparencyTimerRunning(stored.autoTransparency);
-  if (stored.autoAlpha) {
-    Label4_->setText(QString::number(*stored.autoAlpha));
-    HScroll2_->setValue(*stored.autoAlpha);
-  }
-  Text_autoAlphaTimer_->setText(stored.autoAlphaTimer);
+  autoAlphaPage_->load(stored.autoAlpha, stored.autoAlphaTimer);
   applyTimer2Period();
 
   applyCheckState(Check5_, stored.chimeBox);
-  (stored.soundOption == 2 ? Option2_ : stored.soundOption == 3 ? Option3_ : Option1_)->setChecked(true);
-  Text1_->setText(stored.soundFile);
+  chimePage_->load(stored.soundOption, stored.soundFile);
 
   applyCheckState(Check7_, stored.trayAnimationBox);
 
@@ -212,8 +181,8 @@ void Form1::load() {
 
   setUpTrayIcon();
 
-  if (stored.menuStyle) Combo1_->setCurrentIndex(*stored.menuStyle);
-  if (stored.doubleClickAction) Combo2_->setCurrentIndex(*stored.doubleClickAction);
+  menuStylePage_->load(stored.menuStyle);
+  otherPage_->load(stored.doubleClickAction);
   loadColourBoxes(stored);
   applyCheckState(Check1_, stored.autostartBox);
   player_->autoPlayAtStart();
@@ -267,7 +236,7 @@ void Form1::reloadFaces() {
 }
 
 void Form1::Command1Click() {
-  Text_autoAlphaTimer_->setText(read(saveini::kAutoAlphaTimer));
+  autoAlphaPage_->showPeriod(read(saveini::kAutoAlphaTimer));
   applyTimer2Period();
   reloadFaces();
   if (!panelMustStay()) hidePanel();

@@ -31,6 +31,7 @@
 #include "HostServices.h"
 #include "HourlyChime.h"
 #include "LaunchCommands.h"
+#include "panel/PanelContext.h"
 #include "ReportRelay.h"
 #include "SaveIni.h"
 #include "SkinChoices.h"
@@ -55,8 +56,10 @@ class ClockMenu;
 class ColourBox;
 class FileListBox;
 class FaceWindow;
-class MenuStyle;
-class MenuStylePreview;
+class AutoAlphaPage;
+class ChimePage;
+class MenuStylePage;
+class OtherPage;
 class PlayerWindows;
 class UtilityWindows;
 struct PanelState;
@@ -102,10 +105,6 @@ class Form1 : public QWidget {
   void createControls();
   QWidget* createBasicPage();
   QWidget* createFacePage(int n);
-  QWidget* createChimePage();
-  QWidget* createAutoAlphaPage();
-  QWidget* createMenuStylePage();
-  QWidget* createOtherPage();
 
   // Form1.cpp
   void connectHandlers();
@@ -130,9 +129,6 @@ class Form1 : public QWidget {
   // Form1Effects.cpp
   void HScroll1Change(int n, int value);
   void Check2Click(bool ticked);
-  void HScroll2Change(int value);
-  void Command3Click();
-  void Command4Click();
   void Check3Click(bool ticked);
   void Check1Click(bool ticked);
   void Check4Click(int n, Qt::CheckState state);
@@ -143,13 +139,6 @@ class Form1 : public QWidget {
 
   // Form1Chime.cpp
   void Check5Click(bool ticked);
-  void Option1Click();
-  void Option2Click();
-  void Option3Click();
-  void Command2Click();
-  void Command5Click();
-  void Command8Click();
-  void connectMediaPlayer();
   void speakNow(int style);
 
   // Form1Skins.cpp
@@ -163,9 +152,6 @@ class Form1 : public QWidget {
   // Form1Commands.cpp
   void connectMenuCommands();
   void Check7Click(bool ticked);
-  void Combo1Click(int index);
-  void Combo2Click(int index);
-  void applyMenuStyle(int index);
   void run(langyu::clock::Launch id);
   void openHelpPage();
   void openAddress(langyu::clock::WebAddress address);
@@ -176,9 +162,9 @@ class Form1 : public QWidget {
   langyu::clock::HostServices services_;
   FaceHost faceHost_;
   CIniFile ini_;
+  PanelContext panel_{ini_, services_};
   std::array<std::unique_ptr<FaceWindow>, 3> faces_;
   std::unique_ptr<langyu::clock::ClockMenu> menu_;
-  std::array<std::unique_ptr<langyu::clock::MenuStyle>, 5> menuStyles_;
   QSystemTrayIcon* tray_ = nullptr;
   bool toldPanelStays_ = false;
   std::array<QIcon, 11> trayPictures_;  // 0.ico to 9.ico and the still 10.ico, read at first use
@@ -187,7 +173,6 @@ class Form1 : public QWidget {
   QTimer* timer2_;
   QTimer* timer3_;
   langyu::clock::ChimeClock chime_;
-  bool auditioning_ = false;  // the sound playing was started by "试听"
   langyu::clock::SkinChoices skins_;
   langyu::clock::ReportRelay reports_{*this};
   // The stopwatch, timetable, pages and About box; the song player and weather page.
@@ -215,24 +200,10 @@ class Form1 : public QWidget {
   QLabel* Label14_;
   QPushButton* Command9_;
   QLineEdit* txtWin_;
-  QRadioButton* Option1_;
-  QRadioButton* Option2_;
-  QRadioButton* Option3_;
-  QButtonGroup* soundKinds_;
-  QLineEdit* Text1_;
-  QPushButton* Command2_;
-  QPushButton* Command5_;
-  QPushButton* Command6_;
-  QPushButton* Command7_;
-  QPushButton* Command8_;
-  QLineEdit* Text_autoAlphaTimer_;
-  QPushButton* Command3_;
-  QPushButton* Command4_;
-  QScrollBar* HScroll2_;
-  QLabel* Label4_;
-  QComboBox* Combo1_;
-  langyu::clock::MenuStylePreview* menuPreview_;
-  QComboBox* Combo2_;
+  ChimePage* chimePage_;
+  AutoAlphaPage* autoAlphaPage_;
+  MenuStylePage* menuStylePage_;
+  OtherPage* otherPage_;
 };
 
 }  // namespace langyu::clock

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -12,8 +11,6 @@
 #include "DoubleClickActions.h"
 #include "Form1.h"
 #include "LumoraSetup.h"
-#include "MenuStyle.h"
-#include "MenuStylePreview.h"
 #include "PlayerWindows.h"
 #include "UtilityWindows.h"
 #include "platform/DesktopCommands.h"
@@ -124,21 +121,4 @@ void Form1::Check7Click(bool ticked) {
     timer3_->stop();
     if (tray_) tray_->setIcon(trayPicture(10));
   }
-}
-
-void Form1::Combo1Click(int index) {
-  if (index < 0) return;
-  write(saveini::kMenuStyle, QString::number(index));
-  applyMenuStyle(index);
-}
-
-void Form1::applyMenuStyle(int index) {
-  MenuStyle* style = menuStyles_[index].get();
-  menu_->setStyle(style, style->bannerWidth());
-  menuPreview_->setMenuStyle(style);
-}
-
-void Form1::Combo2Click(int index) {
-  if (index < 0) return;
-  write(saveini::kDblClick, QString::number(index));
 }

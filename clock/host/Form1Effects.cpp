@@ -15,6 +15,7 @@
 #include "FaceWindow.h"
 #include "Form1.h"
 #include "StoredValue.h"
+#include "panel/AutoAlphaPage.h"
 #include "platform/Autostart.h"
 
 using namespace langyu::clock;
@@ -50,27 +51,7 @@ void Form1::Check2Click(bool ticked) {
   setAutoTransparencyTimerRunning(ticked);
 }
 
-void Form1::HScroll2Change(int value) {
-  Label4_->setText(QString::number(value));
-  write(saveini::kAutoAlpha, QString::number(value));
-}
-
-void Form1::Command3Click() {
-  Text_autoAlphaTimer_->setText(QStringLiteral("5000"));
-  write(saveini::kAutoAlphaTimer, QStringLiteral("5000"));
-}
-
-void Form1::Command4Click() {
-  const std::optional<QString> period = autoAlphaPeriodToStore(Text_autoAlphaTimer_->text());
-  if (!period) {
-    services_.dialogs->showMessage(QStringLiteral("自动透明等待时间不在（1000-65535）值范围内"),
-                                   QStringLiteral("朗屿时钟"));
-    return;
-  }
-  write(saveini::kAutoAlphaTimer, *period);
-}
-
-void Form1::applyTimer2Period() { timer2_->setInterval(autoAlphaTimerPeriod(Text_autoAlphaTimer_->text())); }
+void Form1::applyTimer2Period() { timer2_->setInterval(autoAlphaTimerPeriod(autoAlphaPage_->period())); }
 
 void Form1::Timer2Timer() {
   // Every face falls back to the resting opacity, hidden ones too.

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,7 +24,10 @@
 #include "ColourBox.h"
 #include "FileListBox.h"
 #include "Form1.h"
-#include "MenuStylePreview.h"
+#include "panel/AutoAlphaPage.h"
+#include "panel/ChimePage.h"
+#include "panel/MenuStylePage.h"
+#include "panel/OtherPage.h"
 #include "SaveIni.h"
 
 using namespace langyu::clock;
@@ -78,10 +80,14 @@ void Form1::createControls() {
   auto* personalLayout = new QVBoxLayout(personalPage);
   personalLayout->setContentsMargins(6, 6, 6, 6);
   SSTab3_ = named(new QTabWidget(personalPage), QStringLiteral("SSTab3"));
-  SSTab3_->addTab(createChimePage(), QStringLiteral("整点报时设置"));
-  SSTab3_->addTab(createAutoAlphaPage(), QStringLiteral("自动透明设置"));
-  SSTab3_->addTab(createMenuStylePage(), QStringLiteral("个性化菜单"));
-  SSTab3_->addTab(createOtherPage(), QStringLiteral("其它"));
+  chimePage_ = new ChimePage(panel_);
+  SSTab3_->addTab(chimePage_, QStringLiteral("整点报时设置"));
+  autoAlphaPage_ = new AutoAlphaPage(panel_);
+  SSTab3_->addTab(autoAlphaPage_, QStringLiteral("自动透明设置"));
+  menuStylePage_ = new MenuStylePage(panel_, *menu_);
+  SSTab3_->addTab(menuStylePage_, QStringLiteral("个性化菜单"));
+  otherPage_ = new OtherPage(panel_);
+  SSTab3_->addTab(otherPage_, QStringLiteral("其它"));
   personalLayout->addWidget(SSTab3_);
   SSTab1_->addTab(personalPage, QStringLiteral("个性化设置"));
 
@@ -197,132 +203,5 @@ QWidget* Form1::createFacePage(int n) {
   }
   layout->setColumnStretch(2, 4);
   layout->setRowStretch(3, 1);
-  return page;
-}
-
-QWidget* Form1::createChimePage() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(8, 6, 8, 6);
-
-  soundKinds_ = new QButtonGroup(page);
-  auto* voices = frame(QStringLiteral("使用语音报时"), page);
-  auto* voicesLayout = new QGridLayout(voices);
-  voicesLayout->setHorizontalSpacing(10);
-  Option1_ = named(new QRadioButton(QStringLiteral("靓仔报时"), voices), QStringLiteral("Option1"));
-  Command6_ = named(new QPushButton(QStringLiteral("试报"), voices), QStringLiteral("Command6"));
-  Option2_ = named(new QRadioButton(QStringLiteral("靓女报时"), voices), QStringLiteral("Option2"));
-  Command7_ = named(new QPushButton(QStringLiteral("试报"), voices), QStringLiteral("Command7"));
-  Option1_->setChecked(true);  // its state before the file is applied
-  voicesLayout->addWidget(Option1_, 0, 0);
-  voicesLayout->addWidget(Command6_, 0, 1);
-  voicesLayout->setColumnMinimumWidth(2, 30);
-  voicesLayout->addWidget(Option2_, 0, 3);
-  voicesLayout->addWidget(Command7_, 0, 4);
-  voicesLayout->setColumnStretch(5, 1);
-  layout->addWidget(voices);
-
-  auto* own = frame(QStringLiteral("使用性化铃声"), page);
-  auto* ownLayout = new QGridLayout(own);
-  ownLayout->setHorizontalSpacing(8);
-  Option3_ = named(new QRadioButton(QStringLiteral("个性化铃声"), own), QStringLiteral("Option3"));
-  Text1_ = named(new QLineEdit(own), QStringLiteral("Text1"));
-  Command2_ = named(new QPushButton(QStringLiteral("浏览"), own), QStringLiteral("Command2"));
-  Command5_ = named(new QPushButton(QStringLiteral("试听"), own), QStringLiteral("Command5"));
-  Command8_ = named(new QPushButton(QStringLiteral("停止"), own), QStringLiteral("Command8"));
-  ownLayout->addWidget(Option3_, 0, 0, 1, 4);
-  ownLayout->addWidget(Text1_, 1, 0, 1, 4);
-  ownLayout->addWidget(Command2_, 2, 1);
-  ownLayout->addWidget(Command5_, 2, 2);
-  ownLayout->addWidget(Command8_, 2, 3);
-  ownLayout->setColumnStretch(0, 1);
-  layout->addWidget(own);
-  layout->addStretch();
-
-  // One choice of three, although the voices and the sound file sit in two frames.
-  soundKinds_->addButton(Option1_, 1);
-  soundKinds_->addButton(Option2_, 2);
-  soundKinds_->addButton(Option3_, 3);
-  return page;
-}
-
-QWidget* Form1::createAutoAlphaPage() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(8, 6, 8, 6);
-
-  auto* period = frame(QStringLiteral("自动透明等待时间"), page);
-  auto* periodLayout = new QGridLayout(period);
-  periodLayout->setHorizontalSpacing(8);
-  Text_autoAlphaTimer_ = named(new QLineEdit(period), QStringLiteral("Text_autoAlphaTimer"));
-  Text_autoAlphaTimer_->setFixedWidth(90);
-  Command3_ = named(new QPushButton(QStringLiteral("默认(5000)"), period), QStringLiteral("Command3"));
-  Command4_ = named(new QPushButton(QStringLiteral("确实"), period), QStringLiteral("Command4"));
-  periodLayout->addWidget(Text_autoAlphaTimer_, 0, 0);
-  periodLayout->addWidget(new QLabel(QStringLiteral("毫秒"), period), 0, 1);
-  periodLayout->addWidget(Command3_, 0, 3);
-  periodLayout->addWidget(Command4_, 0, 4);
-  periodLayout->addWidget(new QLabel(QStringLiteral("值范围（5000-65535）"), period), 1, 0, 1, 3);
-  periodLayout->setColumnStretch(2, 1);
-  layout->addWidget(period);
-
-  auto* opacity = frame(QStringLiteral("设置透明度"), page);
-  auto* opacityLayout = new QHBoxLayout(opacity);
-  opacityLayout->setSpacing(10);
-  HScroll2_ = named(new QScrollBar(Qt::Horizontal, opacity), QStringLiteral("HScroll2"));
-  HScroll2_->setRange(20, 150);
-  HScroll2_->setValue(20);
-  HScroll2_->setPageStep(10);
-  Label4_ = named(new QLabel(QStringLiteral("20"), opacity), QStringLiteral("Label4"));
-  Label4_->setMinimumWidth(26);
-  Label4_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  opacityLayout->addWidget(new QLabel(QStringLiteral("透明度(20-150)"), opacity));
-  opacityLayout->addWidget(HScroll2_, 1);
-  opacityLayout->addWidget(Label4_);
-  layout->addWidget(opacity);
-  layout->addStretch();
-  return page;
-}
-
-QWidget* Form1::createMenuStylePage() {
-  auto* page = new QWidget;
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(8, 6, 8, 6);
-  auto* styles = frame(QStringLiteral("菜单风格"), page);
-  auto* stylesLayout = new QHBoxLayout(styles);
-  Combo1_ = named(new QComboBox(styles), QStringLiteral("Combo1"));
-  Combo1_->setMinimumWidth(140);
-  std::vector<MenuStylePreview::Item> sample;
-  // A few items of the menu itself, with a separator (no item) before the last.
-  const std::optional<MenuItem> shown[] = {MenuItem::ClockSettings, MenuItem::Alarm, MenuItem::VoiceMenu, std::nullopt,
-                                           MenuItem::Exit};
-  for (const std::optional<MenuItem>& item : shown) {
-    if (!item) {
-      sample.push_back({QStringLiteral("-"), {}, false});
-      continue;
-    }
-    const QAction* action = menu_->action(*item);
-    sample.push_back({action->text(), action->icon(), action->menu() != nullptr});
-  }
-  menuPreview_ = new MenuStylePreview(std::move(sample), styles);
-  stylesLayout->setContentsMargins(12, 8, 12, 10);
-  stylesLayout->addWidget(Combo1_, 0, Qt::AlignTop);
-  stylesLayout->addStretch();
-  stylesLayout->addWidget(menuPreview_, 0, Qt::AlignTop);
-  stylesLayout->addStretch();
-  layout->addWidget(styles);
-  layout->addStretch();
-  return page;
-}
-
-QWidget* Form1::createOtherPage() {
-  auto* page = new QWidget;
-  auto* layout = new QHBoxLayout(page);
-  layout->setContentsMargins(14, 14, 14, 14);
-  Combo2_ = named(new QComboBox(page), QStringLiteral("Combo2"));
-  Combo2_->setMinimumWidth(160);
-  layout->addWidget(new QLabel(QStringLiteral("双击时钟运行动作:"), page), 0, Qt::AlignTop);
-  layout->addWidget(Combo2_, 0, Qt::AlignTop);
-  layout->addStretch();
   return page;
 }
