@@ -4,7 +4,7 @@
 //   Lumora.scr /c[:<id>], none    the settings
 //   Lumora.scr -window-id <id>    the show inside window <id> (also -root with $XSCREENSAVER_WINDOW)
 // The show also takes show options for the run (-interval 20, -dir ~/Pictures
-// …, see app/CommandLineSettings.h), as the screen-saver daemon passes them.
+// …, see settings/CommandLineSettings.h), as the screen-saver daemon passes them.
 // Any other first argument (the small preview /p <id> among them) opens
 // nothing. While one Lumora runs, in either mode, every further start ends at
 // once; the kernel releases the guard when the process ends, however it ends.
@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "PictureBudget.h"
+#include "CommandLineSettings.h"
 #include "app/CommandLine.h"
-#include "app/CommandLineSettings.h"
 #include "app/SettingsProgram.h"
 #include "app/SuiteApplication.h"
 #include "app/TForm1.h"
@@ -26,6 +25,7 @@
 #include "platform/InstanceGuard.h"
 #include "platform/MediaAudioPlayer.h"
 #include "platform/Paths.h"
+#include "show/PictureBudget.h"
 #include "switches/TestSwitches.h"
 
 namespace {

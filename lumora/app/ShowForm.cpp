@@ -2,15 +2,12 @@
 
 #include <QFileInfo>
 
+#include "ScrIni.h"
 #include "app/PictureList.h"
 #include "platform/AudioPlayer.h"
-#include "platform/Paths.h"
 
 namespace langyu::lumora {
 namespace {
-
-const QString kSys = QStringLiteral("sys");
-const QString kSong = QStringLiteral("song");
 
 bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
@@ -33,7 +30,7 @@ ShowForm::ShowForm(ShowVariant variant, QString programFolder, ShowWindow& windo
       player_(player),
       random_(random),
       timer1_(kPictureTickMs, [this] { Timer1Timer(); }, this),
-      timer2_(15000, [this] { Timer2Timer(); }, this),
+      timer2_(scrini::kInterval.show, [this] { Timer2Timer(); }, this),
       timer4_(kMusicCheckMs, [this] { Timer4Timer(); }, this),
       exit_(variant_.exit),
       loader_([this](PictureLoader::Loaded loaded) {
@@ -63,26 +60,25 @@ void ShowForm::dropArea() { picShow_.reset(); }
 void ShowForm::FormActivate() {
   if (player_.isPlaying()) player_.stop();
   awaitedTicket_ = 0;
-  settings_.emplace(platform::dataFolder(programFolder_) + QStringLiteral("/scr.ini"), variant_.settings);
+  settings_.emplace(scrini::pathFor(programFolder_), variant_.settings);
   QString folder = programFolder_ + QStringLiteral("/pics");
-  edit1_ = settings_->readString(kSys, QStringLiteral("dir"), QString());
+  edit1_ = scrini::showValue(*settings_, scrini::kPictureFolder);
   if (!edit1_.isEmpty()) folder = edit1_;
   memo1_ = listPictures(folder, variant_.masks);
   // Index and style from 0, then the starting style drawn (listing the
   // folder draws nothing, so the order of the two does not matter).
   scheduler_.start(static_cast<int>(memo1_.size()), random_);
-  timer2_.setInterval(settings_->readInteger(kSys, QStringLiteral("3"), 15000));
+  timer2_.setInterval(scrini::showValue(*settings_, scrini::kInterval));
   if (picShow_) {
-    picShow_->setReverse(settings_->readBool(kSys, QStringLiteral("5"), false));
-    picShow_->setStep(settings_->readInteger(kSys, QStringLiteral("6"), 6));
+    picShow_->setReverse(scrini::showValue(*settings_, scrini::kReverse));
+    picShow_->setStep(scrini::showValue(*settings_, scrini::kSpeed));
   }
-  fit_ = PictureFit::fromChoice(settings_->readInteger(kSys, QStringLiteral("4"), 0), fit_);
+  fit_ = PictureFit::fromChoice(scrini::showValue(*settings_, scrini::kFit), fit_);
   if (picShow_) picShow_->setFit(fit_);
   timer1_.setEnabled(true);
   songNumber_ = 0;
-  const QString song0 = settings_->readString(kSong, QStringLiteral("song0"), QString());
-  if (settings_->readString(kSong, QStringLiteral("play"), QStringLiteral("no")) == QStringLiteral("yes") &&
-      isFile(song0)) {
+  const QString song0 = scrini::song(*settings_, 0);
+  if (scrini::showValue(*settings_, scrini::kPlay) == QString::fromLatin1(scrini::kPlayOn) && isFile(song0)) {
     playSong(song0);
   }
   window_.maximize();
@@ -137,9 +133,9 @@ QString ShowForm::picturePath(const QString& line) const {
 
 void ShowForm::Timer1Timer() {
   if (!settings_ || !picShow_) return;
-  if (settings_->readBool(kSys, QStringLiteral("7"), false)) picShow_->clear();
-  const bool picturesInOrder = settings_->readBool(kSys, QStringLiteral("1"), true);
-  const bool stylesInOrder = settings_->readBool(kSys, QStringLiteral("2"), true);
+  if (scrini::showValue(*settings_, scrini::kClearBefore)) picShow_->clear();
+  const bool picturesInOrder = scrini::showValue(*settings_, scrini::kPictureOrder);
+  const bool stylesInOrder = scrini::showValue(*settings_, scrini::kStyleOrder);
   const std::optional<SlideChoice> choice = scheduler_.next(picturesInOrder, stylesInOrder, random_);
   if (!choice) return;  // in order and the list is done: tick again
   picShow_->setStyle(choice->style);
@@ -167,7 +163,7 @@ void ShowForm::startTransition(const QString& path) {
 
 void ShowForm::Timer2Timer() {
   if (!settings_) return;
-  scheduler_.waited(settings_->readBool(kSys, QStringLiteral("1"), true));
+  scheduler_.waited(scrini::showValue(*settings_, scrini::kPictureOrder));
   timer2_.setEnabled(false);
   timer1_.setEnabled(true);
 }
@@ -178,15 +174,15 @@ void ShowForm::Timer4Timer() {
   if (player_.isPlaying() || !settings_) return;
   if (!variant_.musicCheckWhileHidden && !window_.shown()) return;
   ++songNumber_;
-  const int how = settings_->readInteger(kSong, QStringLiteral("how"), 0);
+  const int how = scrini::showValue(*settings_, scrini::kSongCount);
   if (how < songNumber_ + 1) {
-    if (settings_->readBool(kSong, QStringLiteral("cyc"), false)) {
+    if (scrini::showValue(*settings_, scrini::kLoop)) {
       songNumber_ = 0;
-      const QString song0 = settings_->readString(kSong, QStringLiteral("song0"), QString());
+      const QString song0 = scrini::song(*settings_, 0);
       if (isFile(song0) && !playSong(song0)) return;
     }
   } else {
-    const QString song = settings_->readString(kSong, QStringLiteral("song") + QString::number(songNumber_), QString());
+    const QString song = scrini::song(*settings_, songNumber_);
     if (isFile(song) && !playSong(song)) return;
   }
   timer4_.setEnabled(false);

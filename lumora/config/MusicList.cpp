@@ -3,16 +3,9 @@
 #include <algorithm>
 
 #include "IniSettings.h"
+#include "ScrIni.h"
 
 namespace langyu::lumora {
-
-namespace {
-
-const QString kSongKeyPrefix = QStringLiteral("song");
-
-}  // namespace
-
-QString songKey(int n) { return kSongKeyPrefix + QString::number(n); }
 
 MusicList::PlayRequest MusicList::startPlaying() {
   playing_ = selected_;
@@ -29,14 +22,13 @@ MusicList::Removal MusicList::removeSelected() {
 }
 
 void MusicList::loadFrom(const IniSettings& settings, const FileExists& exists) {
-  const QString section = QStringLiteral("song");
-  const int how = settings.readInteger(section, QStringLiteral("how"), 0);
+  const int how = scrini::dialogValue(settings, scrini::kSongCount);
   // Only the song keys that are there: a damaged `how` (2147483647) must not
   // make billions of reads of keys that are not. A missing key changes nothing.
-  for (const int n : settings.numberedKeysBelow(kSongKeyPrefix, how)) {
+  for (const int n : settings.numberedKeysBelow(scrini::kSongs.nameText(), how)) {
     if (n < step_) continue;
     step_ = n;
-    const QString path = settings.readString(section, songKey(n), QString());
+    const QString path = scrini::song(settings, n);
     if (path.isEmpty() || !exists(path)) continue;
     if (n < entries_.size()) {
       entries_[n] = path;
@@ -48,11 +40,11 @@ void MusicList::loadFrom(const IniSettings& settings, const FileExists& exists) 
 }
 
 void MusicList::saveTo(IniSettings& settings, const FileExists& exists) {
-  const QString section = QStringLiteral("song");
+  const QString section = scrini::kSongs.sectionText();
   const int count = static_cast<int>(entries_.size());
-  for (int n = 0; n < count; ++n) settings.deleteKey(section, songKey(n));
+  for (int n = 0; n < count; ++n) settings.deleteKey(section, scrini::songKey(n));
   for (step_ = 0; step_ < count; ++step_) {
-    if (exists(entries_[step_])) settings.writeString(section, songKey(step_), entries_[step_]);
+    if (exists(entries_[step_])) settings.writeString(section, scrini::songKey(step_), entries_[step_]);
   }
 }
 

@@ -72,7 +72,4 @@ class MusicList {
   int step_ = 0;
 };
 
-// The key of entry n: "song" followed by n in decimal.
-QString songKey(int n);
-
 }  // namespace langyu::lumora

@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <cstdio>
+
+#include "IniSettings.h"
 #include "platform/MediaAudioPlayer.h"
 #include "switches/TestSwitches.h"
 
@@ -27,6 +30,11 @@ SettingsServices defaultSettingsServices(std::function<void(QWidget* owner)> sho
   services.makePlayer = [] { return platform::makeAudioPlayer(TestSwitches::fromEnvironment()); };
   services.showPreview = std::move(showPreview);
   return services;
+}
+
+void reportRefusedWrite(const SettingsServices& services, QWidget* owner, const IniWriteError& error) {
+  std::fprintf(stderr, "Lumora: %s: %s\n", error.what(), error.reason().c_str());
+  if (services.showMessage) services.showMessage(owner, QString::fromStdString(error.what()));
 }
 
 }  // namespace langyu::lumora

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+class IniWriteError;
 class QWidget;
 
 namespace langyu::platform {
@@ -33,5 +34,9 @@ struct SettingsServices {
 // suite's audio player (audio log honoured), and `showPreview` as given (an
 // empty one makes 预览 do nothing).
 SettingsServices defaultSettingsServices(std::function<void(QWidget* owner)> showPreview = {});
+
+// A write to scr.ini that the file refused: its message ("Unable to write to
+// <path>") in a message box, and the reason on standard error.
+void reportRefusedWrite(const SettingsServices& services, QWidget* owner, const IniWriteError& error);
 
 }  // namespace langyu::lumora

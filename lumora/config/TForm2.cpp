@@ -1,7 +1,6 @@
 #include "config/TForm2.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QWindow>
 
 #include "IniSettings.h"
+#include "ScrIni.h"
 #include "config/ConfigPictures.h"
 #include "config/WindowButtons.h"
 #include "config/PageScrollBar.h"
@@ -22,7 +22,6 @@
 #include "config/UserOptions.h"
 #include "platform/Centring.h"
 #include "platform/TaskbarHint.h"
-#include "platform/Paths.h"
 
 namespace langyu::lumora {
 namespace {
@@ -39,7 +38,7 @@ TForm2::TForm2(QString programFolder, const SettingsServices& services, TForm3& 
                QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       programFolder_(std::move(programFolder)),
-      settingsPath_(QDir(platform::dataFolder(programFolder_)).filePath(QStringLiteral("scr.ini"))),
+      settingsPath_(scrini::pathFor(programFolder_)),
       services_(services),
       form3_(form3),
       form4_(form4),
@@ -141,7 +140,7 @@ void TForm2::centreWindows() {
 
 void TForm2::readPictureList() {
   const IniSettings settings(settingsPath_);
-  edit1_ = settings.readString(QStringLiteral("sys"), QStringLiteral("dir"), QString());
+  edit1_ = scrini::dialogValue(settings, scrini::kPictureFolder);
   memo1_ = listPictureFiles(pictureFolderPath(edit1_, programFolder_));
 }
 
@@ -194,7 +193,7 @@ void TForm2::SpeedButton6Click() {
     IniSettings settings(settingsPath_);
     writeDefaultSettings(settings);
   } catch (const IniWriteError& error) {
-    message(QString::fromStdString(error.what()));
+    reportRefusedWrite(services_, this, error);
     return;
   }
   readPictureList();
@@ -215,9 +214,9 @@ void TForm2::folderConfirmed(const QString& folder) {
   edit2_ = QStringLiteral("1");
   try {
     IniSettings settings(settingsPath_);
-    settings.writeString(QStringLiteral("sys"), QStringLiteral("dir"), folder);
+    scrini::write(settings, scrini::kPictureFolder, folder);
   } catch (const IniWriteError& error) {
-    message(QString::fromStdString(error.what()));
+    reportRefusedWrite(services_, this, error);
     return;
   }
   form4_.close();

@@ -13,8 +13,9 @@
 #include <QTabWidget>
 
 #include "IniSettings.h"
-#include "config/WindowButtons.h"
+#include "ScrIni.h"
 #include "config/MusicListBox.h"
+#include "config/WindowButtons.h"
 #include "config/SpinEdit.h"
 #include "platform/AudioPlayer.h"
 
@@ -98,8 +99,8 @@ QWidget* TForm3::buildPicturePage() {
                              {QStringLiteral("图片随机播放"), QStringLiteral("图片顺序播放")});
   fit_ = radioGroup(page, QStringLiteral("RadioGroup3"), QRect(214, 16, 180, 104),
                     {QStringLiteral("图片平铺"), QStringLiteral("图片居中"), QStringLiteral("图片拉伸")});
-  pictureOrder_->button(0)->setChecked(true);
-  fit_->button(0)->setChecked(true);
+  pictureOrder_->button(ShowOptionControls{}.pictureOrder)->setChecked(true);
+  fit_->button(ShowOptionControls{}.fit)->setChecked(true);
   return page;
 }
 
@@ -109,7 +110,7 @@ QWidget* TForm3::buildEffectPage() {
   page->setFont(songTiPixels(13));  // before its labels take their sizes
   styleOrder_ = radioGroup(page, QStringLiteral("RadioGroup2"), QRect(16, 16, 180, 78),
                            {QStringLiteral("随机效果转换"), QStringLiteral("顺序效果转换")});
-  styleOrder_->button(0)->setChecked(true);
+  styleOrder_->button(ShowOptionControls{}.styleOrder)->setChecked(true);
   reverse_ = tickBox(page, QStringLiteral("CheckBox2"), QStringLiteral("反转效果"), QRect(214, 28, 180, 20));
   clearBefore_ =
       tickBox(page, QStringLiteral("CheckBox3"), QStringLiteral("转换时清除前一图片"), QRect(214, 60, 190, 20));
@@ -123,8 +124,8 @@ QWidget* TForm3::buildEffectPage() {
   seconds_->setObjectName(QStringLiteral("SpinEdit1"));
   seconds_->setGeometry(128, 153, 72, 24);
   label(page, QStringLiteral("Label2"), QStringLiteral("秒"), QPoint(206, 158));
-  speed_->setFieldText(QStringLiteral("6"));
-  seconds_->setFieldText(QStringLiteral("13"));
+  speed_->setFieldText(ShowOptionControls{}.speedText);
+  seconds_->setFieldText(ShowOptionControls{}.secondsText);
   connect(seconds_, &SpinEdit::fieldTextChanged, this, &TForm3::SpinEdit1Change);
   connect(speed_, &SpinEdit::fieldTextChanged, this, &TForm3::SpinEdit2Change);
   return page;
@@ -159,7 +160,7 @@ QPushButton* TForm3::button(int number) const { return buttons_[number - 1]; }
 
 void TForm3::open() {
   const IniSettings settings(settingsPath_);
-  loop_->setChecked(settings.readBool(QStringLiteral("song"), QStringLiteral("cyc"), true));
+  loop_->setChecked(scrini::dialogValue(settings, scrini::kLoop));
   music_.loadFrom(settings, fileExists);
   showMusicList();
   show();
@@ -273,7 +274,7 @@ void TForm3::BitBtn2Click() {
     if (const auto wrong = writeShowOptions(settings, header, optionControls())) message(notAnIntegerMessage(*wrong));
     music_.saveTo(settings, fileExists);
   } catch (const IniWriteError& error) {
-    message(QString::fromStdString(error.what()));
+    reportRefusedWrite(services_, this, error);
     return;
   }
   close();

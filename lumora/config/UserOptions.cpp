@@ -5,13 +5,11 @@
 #include <cmath>
 
 #include "IniSettings.h"
+#include "ScrIni.h"
 #include "platform/Centring.h"
 
 namespace langyu::lumora {
 namespace {
-
-const QString kSys = QStringLiteral("sys");
-const QString kSong = QStringLiteral("song");
 
 std::optional<QString> clampedText(const QString& text, int lowest, std::optional<int> highest) {
   const std::optional<int> number = parseWholeNumber(text);
@@ -48,52 +46,58 @@ QString notAnIntegerMessage(const QString& text) {
   return QStringLiteral("'%s' is not a valid integer value").replace(QStringLiteral("%s"), text);
 }
 
-std::optional<QString> limitedSecondsText(const QString& text) { return clampedText(text, 1, std::nullopt); }
+std::optional<QString> limitedSecondsText(const QString& text) {
+  return clampedText(text, scrini::kInterval.range->low / kMillisecondsPerSecond, std::nullopt);
+}
 
-std::optional<QString> limitedSpeedText(const QString& text) { return clampedText(text, 1, 100); }
+std::optional<QString> limitedSpeedText(const QString& text) {
+  return clampedText(text, scrini::kSpeed.range->low, scrini::kSpeed.range->high);
+}
+
+QString secondsTextOf(int milliseconds) {
+  return QString::number(platform::roundHalfToEven(milliseconds / double(kMillisecondsPerSecond)));
+}
 
 ShowOptionControls readShowOptions(const IniSettings& settings, const ShowOptionControls& shown) {
+  using namespace scrini;
   ShowOptionControls controls = shown;
-  controls.pictureOrder = settings.readBool(kSys, QStringLiteral("1"), false) ? 1 : 0;
-  controls.styleOrder = settings.readBool(kSys, QStringLiteral("2"), false) ? 1 : 0;
-  const int milliseconds = settings.readInteger(kSys, QStringLiteral("3"), 13000);
-  controls.secondsText = QString::number(platform::roundHalfToEven(milliseconds / 1000.0));
-  const int fit = settings.readInteger(kSys, QStringLiteral("4"), 0);
-  if (fit >= 0 && fit <= 2) controls.fit = fit;
-  controls.reverse = settings.readBool(kSys, QStringLiteral("5"), false);
-  controls.speedText = QString::number(settings.readInteger(kSys, QStringLiteral("6"), 6));
-  controls.clearBefore = settings.readBool(kSys, QStringLiteral("7"), false);
+  controls.pictureOrder = dialogValue(settings, kPictureOrder) ? 1 : 0;
+  controls.styleOrder = dialogValue(settings, kStyleOrder) ? 1 : 0;
+  controls.secondsText = secondsTextOf(dialogValue(settings, kInterval));
+  const int fit = dialogValue(settings, kFit);
+  if (fit >= kFit.range->low && fit <= *kFit.range->high) controls.fit = fit;
+  controls.reverse = dialogValue(settings, kReverse);
+  controls.speedText = QString::number(dialogValue(settings, kSpeed));
+  controls.clearBefore = dialogValue(settings, kClearBefore);
   return controls;
 }
 
 std::optional<QString> writeShowOptions(IniSettings& settings, const SaveHeader& header,
                                         const ShowOptionControls& controls) {
-  settings.writeBool(kSong, QStringLiteral("cyc"), header.loop);
-  settings.writeInteger(kSong, QStringLiteral("how"), header.musicCount);
-  settings.writeString(kSong, QStringLiteral("play"), header.musicCount > 0 ? QStringLiteral("yes") : QStringLiteral("no"));
-  settings.writeInteger(kSys, QStringLiteral("1"), controls.pictureOrder);
-  settings.writeInteger(kSys, QStringLiteral("2"), controls.styleOrder);
+  using namespace scrini;
+  write(settings, kLoop, header.loop);
+  write(settings, kSongCount, header.musicCount);
+  write(settings, kPlay, QString::fromLatin1(header.musicCount > 0 ? kPlayOn : kPlayOff));
+  write(settings, kPictureOrder, controls.pictureOrder != 0);
+  write(settings, kStyleOrder, controls.styleOrder != 0);
   const std::optional<int> seconds = parseWholeNumber(controls.secondsText);
   if (!seconds) return controls.secondsText;
   // No upper limit on the field; the stored milliseconds stop at the largest int.
-  const long long milliseconds = static_cast<long long>(*seconds) * 1000;
-  settings.writeInteger(kSys, QStringLiteral("3"),
-                        static_cast<int>(std::clamp<long long>(milliseconds, INT_MIN, INT_MAX)));
-  settings.writeInteger(kSys, QStringLiteral("4"), controls.fit);
-  settings.writeBool(kSys, QStringLiteral("5"), controls.reverse);
+  const long long milliseconds = static_cast<long long>(*seconds) * kMillisecondsPerSecond;
+  write(settings, kInterval, static_cast<int>(std::clamp<long long>(milliseconds, INT_MIN, INT_MAX)));
+  write(settings, kFit, controls.fit);
+  write(settings, kReverse, controls.reverse);
   const std::optional<int> speed = parseWholeNumber(controls.speedText);
   if (!speed) return controls.speedText;
-  settings.writeInteger(kSys, QStringLiteral("6"), *speed);
-  settings.writeBool(kSys, QStringLiteral("7"), controls.clearBefore);
+  write(settings, kSpeed, *speed);
+  write(settings, kClearBefore, controls.clearBefore);
   return std::nullopt;
 }
 
 void writeDefaultSettings(IniSettings& settings) {
-  const std::pair<const char*, int> numbers[] = {{"1", 0}, {"2", 0}, {"3", 15000}, {"4", 0},
-                                                 {"5", 0}, {"6", 8}, {"7", 0}};
-  for (const auto& [key, value] : numbers) settings.writeInteger(kSys, QString::fromLatin1(key), value);
-  settings.writeString(kSys, QStringLiteral("dir"), QString());
-  settings.writeString(kSong, QStringLiteral("play"), QStringLiteral("no"));
+  scrini::forEachEntry([&settings](const auto& entry) {
+    if (entry.reset) scrini::writeReset(settings, entry);
+  });
 }
 
 }  // namespace langyu::lumora

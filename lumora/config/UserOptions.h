@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "ScrIni.h"
+
 class IniSettings;
 
 namespace langyu::lumora {
@@ -14,6 +16,11 @@ namespace langyu::lumora {
 // Text of a number field as a whole number: optional blanks, an optional sign
 // and decimal digits that fit an int. Nothing for any other text.
 std::optional<int> parseWholeNumber(const QString& text);
+
+// The dialog edits the time in whole seconds; scr.ini holds milliseconds.
+inline constexpr int kMillisecondsPerSecond = 1000;
+// The seconds shown for stored milliseconds, rounded half to even.
+QString secondsTextOf(int milliseconds);
 
 // The message for a number field whose text is no whole number.
 QString notAnIntegerMessage(const QString& text);
@@ -24,15 +31,16 @@ QString notAnIntegerMessage(const QString& text);
 std::optional<QString> limitedSecondsText(const QString& text);
 std::optional<QString> limitedSpeedText(const QString& text);
 
-// The controls of the dialog, as far as they hold show options.
+// The controls of the dialog, as far as they hold show options; before the
+// file is read they show the settings windows' defaults of scr.ini.
 struct ShowOptionControls {
-  int pictureOrder = 0;       // RadioGroup1: 0 图片随机播放, 1 图片顺序播放
-  int styleOrder = 0;         // RadioGroup2: 0 随机效果转换, 1 顺序效果转换
-  QString secondsText = "13";  // SpinEdit1
-  int fit = 0;                // RadioGroup3: 0 平铺, 1 居中, 2 拉伸
-  bool reverse = false;       // CheckBox2
-  QString speedText = "6";    // SpinEdit2
-  bool clearBefore = false;   // CheckBox3
+  int pictureOrder = *scrini::kPictureOrder.dialog ? 1 : 0;  // RadioGroup1: 0 图片随机播放, 1 图片顺序播放
+  int styleOrder = *scrini::kStyleOrder.dialog ? 1 : 0;      // RadioGroup2: 0 随机效果转换, 1 顺序效果转换
+  QString secondsText = secondsTextOf(*scrini::kInterval.dialog);  // SpinEdit1
+  int fit = *scrini::kFit.dialog;                               // RadioGroup3: 0 平铺, 1 居中, 2 拉伸
+  bool reverse = *scrini::kReverse.dialog;                      // CheckBox2
+  QString speedText = QString::number(*scrini::kSpeed.dialog);  // SpinEdit2
+  bool clearBefore = *scrini::kClearBefore.dialog;              // CheckBox3
 };
 
 // The controls as activation sets them from the file, starting from what
@@ -50,9 +58,10 @@ struct SaveHeader {
 std::optional<QString> writeShowOptions(IniSettings& settings, const SaveHeader& header,
                                         const ShowOptionControls& controls);
 
-// 默认设置: `1` = 0, `2` = 0, `3` = 15000, `4` = 0, `5` = 0, `6` = 8, `7` = 0,
-// `dir` = "", then `play` = "no", in that order; the music list, `how` and
-// `cyc` stay. Throws IniWriteError when refused.
+// 默认设置: the value scr.ini's description gives each key for it, `1` to
+// `7`, `dir`, then `play`, in that order (`1` = 0, `2` = 0, `3` = 15000,
+// `4` = 0, `5` = 0, `6` = 8, `7` = 0, `dir` = "", `play` = "no"); the music
+// list, `how` and `cyc` stay. Throws IniWriteError when refused.
 void writeDefaultSettings(IniSettings& settings);
 
 }  // namespace langyu::lumora

@@ -2,7 +2,7 @@
 // them: what each stands in for in scr.ini.
 #include <gtest/gtest.h>
 
-#include "app/CommandLineSettings.h"
+#include "CommandLineSettings.h"
 
 namespace langyu::lumora {
 namespace {

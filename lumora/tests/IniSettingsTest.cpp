@@ -85,6 +85,7 @@ TEST(IniSettings, RefusedWriteThrowsWithThePathAndKeepsEarlierWrites) {
     FAIL() << "no exception";
   } catch (const IniWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    EXPECT_EQ(e.reason(), "folder is read-only: " + dir.file("ro"));  // why, for the log
   }
   EXPECT_EQ(ini.readInteger("sys", "1", 5), 0);
   EXPECT_EQ(ini.readInteger("sys", "2", 5), 5);

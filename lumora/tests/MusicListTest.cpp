@@ -150,10 +150,5 @@ TEST_F(MusicListFile, RefusedWriteThrows) {
   EXPECT_THROW(list.saveTo(settings, exists_), IniWriteError);
 }
 
-TEST(SongKey, IsSongFollowedByTheDecimalNumber) {
-  EXPECT_EQ(songKey(0), "song0");
-  EXPECT_EQ(songKey(12), "song12");
-}
-
 }  // namespace
 }  // namespace langyu::lumora

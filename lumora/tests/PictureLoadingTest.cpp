@@ -6,10 +6,10 @@
 #include <mutex>
 #include <vector>
 
-#include "PictureBudget.h"
 #include "imaging/DecodeBudget.h"
 #include "imaging/tests/TestPictures.h"
 #include "picshow/PicShow.h"
+#include "show/PictureBudget.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::lumora {

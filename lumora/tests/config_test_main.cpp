@@ -2,9 +2,9 @@
 // application Lumora makes, with its picture budget.
 #include <gtest/gtest.h>
 
-#include "PictureBudget.h"
 #include "app/SuiteApplication.h"
 #include "imaging/DecodeBudget.h"
+#include "show/PictureBudget.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

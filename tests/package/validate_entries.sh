@@ -5,11 +5,14 @@
 # each saver's configuration file the daemon's format (tests/package/
 # screensaver.dtd) and rules: named like its file and its hack, a command
 # taking -root, a description, and options the saver takes, in the forms the
-# daemon's dialog writes ("-<id> %", and a menu's "-<id> <word>").
-#   validate_entries.sh SOURCE_DIR DIST_DIR
+# daemon's dialog writes ("-<id> %", and a menu's "-<id> <word>"), with a
+# slider's default and range those of the saver where it can tell them.
+#   validate_entries.sh SOURCE_DIR DIST_DIR LUMORA_SCHEMA_TOOL
+# LUMORA_SCHEMA_TOOL is lumora-scr-ini-schema, which prints Lumora's options.
 set -euo pipefail
 source_dir=$1
 dist=$2
+lumora_schema_tool=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in desktop-file-validate xmllint; do
   command -v $tool >/dev/null || { [ "${CI:-}" = true ] && fail "$tool is missing"; echo "skipped: no $tool"; exit 0; }
@@ -30,9 +33,25 @@ for entry in "$source_dir"/packaging/applications/*.desktop; do
   done
 done
 
-# Where each saver names the options its command line takes.
-declare -A options_of=([frostfall]=frostfall/sim/FrostSettings.cpp [lumora]=lumora/app/CommandLineSettings.cpp)
-knows() { grep -qi "\"$2\"" "$source_dir/${options_of[$1]}"; }
+# Each saver's options. Lumora prints them, one "option <id> <kind> ..." line
+# each (lumora/settings/SchemaText.h); Frostfall's are found in its source.
+lumora_options=$("$lumora_schema_tool" | grep '^option ') || fail "$lumora_schema_tool printed no options"
+declare -A options_of=([frostfall]=frostfall/sim/FrostSettings.cpp [lumora]=printed)
+option_line() { grep -m1 "^option $1 " <<<"$lumora_options"; }
+# knows HACK ID: the saver takes the option.
+knows() {
+  if [ "$1" = lumora ]; then option_line "$2" >/dev/null; else grep -qi "\"$2\"" "$source_dir/${options_of[$1]}"; fi
+}
+# takes HACK ID WORD: the saver takes WORD for the option.
+takes() {
+  if [ "$1" = lumora ]; then [[ " $(option_line "$2") " == *" $3="* ]]; else knows "$1" "$3"; fi
+}
+# field HACK ID NAME: the value of NAME=<value> on a number option's line;
+# nothing where the saver does not tell it.
+field() {
+  [ "$1" = lumora ] || return 0
+  option_line "$2" | tr ' ' '\n' | sed -n "s/^$3=//p"
+}
 for config in "$source_dir"/packaging/xscreensaver/*.xml; do
   hack=$(basename "$config" .xml)
   [ -n "${options_of[$hack]:-}" ] || fail "$config: no table of $hack's options known to this check"
@@ -48,6 +67,16 @@ for config in "$source_dir"/packaging/xscreensaver/*.xml; do
     [ "$(x "string(//*[@id='$id']/@arg)")" = "-$id %" ] || fail "$config: $id does not pass -$id %"
     knows "$hack" "$id" || fail "$config: $hack has no option $id"
   done
+  # A slider starts at the saver's own default and stays within what it takes.
+  for id in $(x '//number/@id' | sed 's/ id="\([^"]*\)"/\1 /g'); do
+    default=$(field "$hack" "$id" default)
+    [ -z "$default" ] || [ "$(x "string(//number[@id='$id']/@default)")" = "$default" ] ||
+      fail "$config: $id starts at $(x "string(//number[@id='$id']/@default)"), $hack's default is $default"
+    low=$(field "$hack" "$id" low)
+    [ -z "$low" ] || [ "$(x "string(//number[@id='$id']/@low)")" -ge "$low" ] || fail "$config: $id goes below $low"
+    high=$(field "$hack" "$id" high)
+    [ -z "$high" ] || [ "$(x "string(//number[@id='$id']/@high)")" -le "$high" ] || fail "$config: $id goes above $high"
+  done
   # A menu has one entry that passes nothing (the default); the others pass
   # "-<menu id> <word>", a word the saver knows for it.
   for id in $(x '//select/@id' | sed 's/ id="\([^"]*\)"/\1 /g'); do
@@ -56,7 +85,7 @@ for config in "$source_dir"/packaging/xscreensaver/*.xml; do
     while read -r switch word rest; do
       [ -z "$switch" ] && continue
       [ "$switch" = "-$id" ] && [ -n "$word" ] && [ -z "$rest" ] || fail "$config: menu $id passes '$switch $word $rest', not -$id <word>"
-      knows "$hack" "$word" || fail "$config: $hack takes no '$word' for $id"
+      takes "$hack" "$id" "$word" || fail "$config: $hack takes no '$word' for $id"
     done < <(xmllint --xpath "//select[@id='$id']/option/@arg-set" "$config" 2>/dev/null | sed 's/ arg-set="\([^"]*\)"/\1\n/g')
   done
 done

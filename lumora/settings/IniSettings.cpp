@@ -45,8 +45,8 @@ std::vector<QString> IniOverrides::keys() const {
   return keys;
 }
 
-IniWriteError::IniWriteError(const QString& path)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString()) {}
+IniWriteError::IniWriteError(const QString& path, langyu::Failure why)
+    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString()), why_(std::move(why)) {}
 
 std::optional<std::string> IniSettings::storedText(const QString& section, const QString& key) const {
   if (const auto overridden = overrides_.find(section, key)) return overridden->toStdString();
@@ -70,10 +70,9 @@ bool IniSettings::readBool(const QString& section, const QString& key, bool fall
 }
 
 void IniSettings::writeString(const QString& section, const QString& key, const QString& value) {
-  if (!langyu::ini::writeProfileString(path_.toStdString(), section.toStdString(), key.toStdString(),
-                                       value.toStdString())) {
-    throw IniWriteError(path_);
-  }
+  const langyu::Outcome<void> written = langyu::ini::writeProfileString(path_.toStdString(), section.toStdString(),
+                                                                        key.toStdString(), value.toStdString());
+  if (!written) throw IniWriteError(path_, written.failure());
 }
 
 void IniSettings::writeInteger(const QString& section, const QString& key, int value) {
@@ -85,9 +84,9 @@ void IniSettings::writeBool(const QString& section, const QString& key, bool val
 }
 
 void IniSettings::deleteKey(const QString& section, const QString& key) {
-  if (!langyu::ini::deleteProfileKey(path_.toStdString(), section.toStdString(), key.toStdString())) {
-    throw IniWriteError(path_);
-  }
+  const langyu::Outcome<void> deleted =
+      langyu::ini::deleteProfileKey(path_.toStdString(), section.toStdString(), key.toStdString());
+  if (!deleted) throw IniWriteError(path_, deleted.failure());
 }
 
 std::vector<int> IniSettings::numberedKeysBelow(const QString& prefix, int limit) const {

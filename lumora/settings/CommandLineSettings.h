@@ -19,12 +19,55 @@
 // An option whose value is missing or not one it takes is ignored, and that
 // value is then read as the next option.
 
+#include <array>
+#include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "IniSettings.h"
+#include "ScrIni.h"
 
 namespace langyu::lumora {
+
+// The options, each with the scr.ini key it stands in for.
+struct OptionWord {
+  std::string_view word;    // on the command line
+  std::string_view stored;  // in scr.ini
+};
+
+// Options taking one of a few words.
+struct ChoiceOption {
+  std::string_view name;
+  scrini::Key key;
+  std::array<OptionWord, 3> words;  // unused ones are empty
+};
+
+inline constexpr ChoiceOption kChoiceOptions[] = {
+    {"fit", scrini::kFit.key, {{{"0", "0"}, {"1", "1"}, {"2", "2"}}}},
+    {"pictures", scrini::kPictureOrder.key, {{{"in-order", "1"}, {"random", "0"}, {}}}},
+    {"styles", scrini::kStyleOrder.key, {{{"in-order", "1"}, {"random", "0"}, {}}}},
+    {"direction", scrini::kReverse.key, {{{"forward", "0"}, {"reverse", "1"}, {}}}},
+    {"previous", scrini::kClearBefore.key, {{{"clear", "1"}, {"keep", "0"}, {}}}},
+    {"music", scrini::kPlay.key, {{{"on", scrini::kPlayOn}, {"off", scrini::kPlayOff}, {}}}},
+};
+
+// Options taking a whole number, brought into [low, high] and stored × factor.
+struct NumberOption {
+  std::string_view name;
+  const scrini::Number& entry;
+  int low;
+  int high;
+  int factor;
+};
+
+inline constexpr NumberOption kNumberOptions[] = {
+    {"interval", scrini::kInterval, 1, 86400, 1000},
+    {"speed", scrini::kSpeed, INT_MIN, INT_MAX, 1},  // the show keeps it to its range, as a stored one
+};
+
+// The option taking a folder.
+inline constexpr std::string_view kFolderOption = "dir";  // for scrini::kPictureFolder
 
 // `arguments` without the program name; `home` for a folder beginning "~/".
 IniOverrides commandLineSettings(const std::vector<std::string>& arguments, const QString& home);

@@ -2,7 +2,7 @@
 // The screen saver's settings file (scr.ini): typed reads with the caller's
 // default and writes that reach the file at once. A refused write throws
 // IniWriteError, which stops the handler that was writing; keys written
-// before it stay written.
+// before it stay written. The keys themselves are described in ScrIni.h.
 //
 // Overrides stand in for the file's values for one run (the show's
 // command-line options): a read finds them first, in the text form the file
@@ -16,10 +16,18 @@
 #include <utility>
 #include <vector>
 
+#include "outcome/Outcome.h"
+
 class IniWriteError : public std::runtime_error {
  public:
-  // The message is "Unable to write to <path>".
-  explicit IniWriteError(const QString& path);
+  // The message, shown to the user, is "Unable to write to <path>"; the
+  // failure says why the file refused the write.
+  IniWriteError(const QString& path, langyu::Failure why);
+
+  const std::string& reason() const { return why_.reason(); }
+
+ private:
+  langyu::Failure why_;
 };
 
 class IniOverrides {
