@@ -55,7 +55,7 @@ class Termination : public ::testing::TestWithParam<Case> {
                                      (folder_.registryDir() / "autostart").string(), folder_.file("Tocsin").string());
     ASSERT_TRUE(store.save(slot, {"2026/12/15", QString::fromStdString(time), action, "该开会了",
                                   QString::fromStdString(path)}, false)
-                    .saved());
+                    .ok());
   }
 
   std::string minuteOfMusic() const {

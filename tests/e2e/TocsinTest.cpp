@@ -46,7 +46,7 @@ class TocsinTest : public ::testing::TestWithParam<DisplayKind> {
     ASSERT_TRUE(store()
                     .save(slot, {kAlarmDate, kAlarmTime, action, QString::fromStdString(tip), QString::fromStdString(path)},
                           false)
-                    .saved());
+                    .ok());
   }
 
   std::unique_ptr<RunningProgram> start(const std::string& fakeNow = kBeforeTheMinute) {

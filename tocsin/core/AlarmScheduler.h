@@ -1,8 +1,8 @@
 #pragma once
-// The three check timers of the editor, without the timers: which slots are
-// armed, and what one tick of a slot's timer decides.
+// The three check timers, without the timers: which slots are armed, and
+// what one tick of a slot's timer decides.
 //
-// The editor wires Timer1, Timer2 and Timer3 (intervalMs(1) … intervalMs(3))
+// AlarmClockwork wires Timer1, Timer2 and Timer3 (intervalMs(1) … intervalMs(3))
 // to tick(1) … tick(3) and keeps each QTimer running exactly while
 // isArmed(slot); starting a timer that runs already must not restart it.
 //   - desk icon window activated: armSetSlots()

@@ -107,8 +107,8 @@ std::array<bool, kSlotCount> AlarmStore::setSlots() const {
   return set;
 }
 
-SaveOutcome AlarmStore::save(int slot, const SlotFields& fields, bool autoRun) {
-  const SaveOutcome failed{EditorMessage::SaveError, {}};
+Outcome<platform::AutostartOutcome> AlarmStore::save(int slot, const SlotFields& fields, bool autoRun) {
+  const Failure failed(EditorMessage::SaveError, messageText(EditorMessage::SaveError));
   if (!isSlotNumber(slot)) return failed;
   if (!DateTimeText::readDate(fields.date) || !DateTimeText::readTime(fields.time)) return failed;
 
@@ -129,22 +129,16 @@ SaveOutcome AlarmStore::save(int slot, const SlotFields& fields, bool autoRun) {
   key->close();
   if (!written) return failed;
 
-  SaveOutcome outcome;
-  if (autoRun) {
-    outcome.autostart =
-        autostart_.enable(kRunValue, executablePath_, {kAutostartEntry, kAutostartName, executablePath_});
-  } else {
-    outcome.autostart = autostart_.disable(kRunValue, platform::RunValueRemoval::Delete, kAutostartEntry);
-  }
-  return outcome;
+  if (autoRun) return autostart_.enable(kRunValue, executablePath_, {kAutostartEntry, kAutostartName, executablePath_});
+  return autostart_.disable(kRunValue, platform::RunValueRemoval::Delete, kAutostartEntry);
 }
 
-bool AlarmStore::disable(int slot) {
-  if (!isSlotNumber(slot)) return false;
+Outcome<void> AlarmStore::disable(int slot) {
+  if (!isSlotNumber(slot)) return Failure("no alarm slot " + std::to_string(slot));
   auto key = openKey(hives_, Access::ReadWrite);
-  if (!key) return false;
+  if (!key) return Failure(std::string("the alarm key ") + kKeyPath + " cannot be opened");
   deleteSlot(*key, slot);
-  return true;
+  return {};
 }
 
 SlotCheck AlarmStore::fireIfDue(int slot, const QDateTime& now, const std::function<void(const FiredAlarm&)>& start,

@@ -35,6 +35,7 @@
 #include <string>
 
 #include "AlarmModel.h"
+#include "outcome/Outcome.h"
 #include "platform/Autostart.h"
 #include "registry/HiveLocations.h"
 
@@ -73,16 +74,6 @@ struct SlotLoad {
 struct FlagRead {
   StoreRead status = StoreRead::KeyUnavailable;
   bool ticked = false;  // a missing flag is not ticked
-};
-
-struct SaveOutcome {
-  // SaveError: beep, show it, keep the window open (values written before a
-  // failed write stay). Otherwise the slot is set: arm its timer, hide the window.
-  std::optional<EditorMessage> error;
-  // The autostart step, for diagnostics; the window reports none of it.
-  platform::AutostartOutcome autostart;
-
-  bool saved() const { return !error; }
 };
 
 // A slot whose minute has come, with the values its action needs.
@@ -132,11 +123,15 @@ class AlarmStore {
   // 确定: checks that the date and time texts read as a date and a time, then
   // writes the flag, mtN = "RUN" and mtNs1 to mtNs5 in that order, then sets
   // or clears the autostart. A key that cannot be opened is a failed save.
-  SaveOutcome save(int slot, const SlotFields& fields, bool autoRun);
+  // A failure is of kind EditorMessage::SaveError and its reason is that
+  // message's text: beep, show it, keep the window open (values written
+  // before a failed write stay). Success carries the autostart step, for
+  // diagnostics; the window reports none of it.
+  Outcome<platform::AutostartOutcome> save(int slot, const SlotFields& fields, bool autoRun);
 
-  // 停用: deletes the slot's six values. False when the key could not be
+  // 停用: deletes the slot's six values. Fails when the key could not be
   // opened (nothing deleted; the slot's timer stays as it is).
-  bool disable(int slot);
+  Outcome<void> disable(int slot);
 
   // One check-timer tick: when the slot is due (DueTest) and every value its
   // action needs reads, `start` is called with them, then the six values are

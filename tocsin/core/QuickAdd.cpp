@@ -1,22 +1,12 @@
 #include "QuickAdd.h"
 
 #include "DateTimeText.h"
+#include "text/WholeNumber.h"
 
 namespace langyu::tocsin {
 namespace {
 
 constexpr int kLastYear = 9999;  // the date field cannot show a five-digit year
-
-// A whole decimal number of ASCII digits.
-std::optional<int> number(const QString& text) {
-  if (text.isEmpty()) return std::nullopt;
-  int value = 0;
-  for (QChar c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    value = value * 10 + (c.unicode() - u'0');
-  }
-  return value;
-}
 
 struct TimePieces {
   QString hour;
@@ -34,6 +24,12 @@ QuickAddResult failed() { return {EditorMessage::DateError, {}, {}, {}}; }
 
 }  // namespace
 
+// The whole-number reader takes a sign; a time field does not.
+std::optional<int> timeFieldNumber(const QString& text) {
+  if (text.startsWith(u'+') || text.startsWith(u'-')) return std::nullopt;
+  return text::wholeNumber(text.toStdString());
+}
+
 QuickAddResult QuickAdd::press(const QuickAddButton& button, const QDate& workingDate, const QString& timeText) {
   auto pieces = cut(timeText);
   if (!pieces || !workingDate.isValid()) return failed();
@@ -43,7 +39,7 @@ QuickAddResult QuickAdd::press(const QuickAddButton& button, const QDate& workin
   // It is written back only when it changed, so a typed "09" stays.
   int daysOn = 0;
   const auto addHours = [&](int hours) -> bool {
-    const auto hour = number(pieces->hour);
+    const auto hour = timeFieldNumber(pieces->hour);
     if (!hour) return false;
     int sum = *hour + hours;
     if (sum >= 24) {
@@ -56,7 +52,7 @@ QuickAddResult QuickAdd::press(const QuickAddButton& button, const QDate& workin
 
   switch (button.unit) {
     case QuickAddUnit::Minutes: {
-      const auto minute = number(pieces->minute);
+      const auto minute = timeFieldNumber(pieces->minute);
       if (!minute) return failed();
       int sum = *minute + button.amount;
       int carried = 0;

@@ -54,6 +54,10 @@ struct QuickAddResult {
   QString timeText;                    // for FlatEdit6
 };
 
+// An hour or minute text as the buttons read it: decimal digits only, no
+// sign and no blank, and a value that fits 32 bits; nothing otherwise.
+std::optional<int> timeFieldNumber(const QString& text);
+
 class QuickAdd {
  public:
   // `workingDate` is the editor's working date; the date field's own text is

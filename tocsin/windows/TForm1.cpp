@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "AlarmClockwork.h"
 #include "TForm12.h"
 #include "TForm13.h"
 #include "TForm14.h"
@@ -36,11 +37,12 @@ int centredLeft(int screenWidth, int windowWidth) {
 
 }  // namespace
 
-TForm1::TForm1(const TocsinServices& services, ActiveForm& activeForm, TForm12& editor, TForm13& countdown,
-               TForm14& strip)
+TForm1::TForm1(const TocsinServices& services, ActiveForm& activeForm, AlarmClockwork& clockwork, TForm12& editor,
+               TForm13& countdown, TForm14& strip)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       services_(services),
       activeForm_(activeForm),
+      clockwork_(clockwork),
       editor_(editor),
       countdown_(countdown),
       strip_(strip),
@@ -94,7 +96,7 @@ void TForm1::FormActivate() {
   editor_.move(platform::centredTopLeft(screen_, editor_.size()));
   countdown_.move(platform::centredTopLeft(screen_, countdown_.size()));
   strip_.move(centredLeft(screen_.width(), strip_.width()), kStripTop);
-  editor_.armSetSlots();
+  clockwork_.armSetSlots();
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

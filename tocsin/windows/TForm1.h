@@ -7,8 +7,8 @@
 // opens the menu "设置", "关于", "退出".
 //
 // Each of its activations centres the editor and the countdown, puts the tip
-// strip at the top centre, and switches on the check timers of the slots the
-// store holds as set.
+// strip at the top centre, and switches on the check timers (the program's
+// AlarmClockwork) of the slots the store holds as set.
 
 #include <QImage>
 #include <QMenu>
@@ -20,13 +20,15 @@
 
 namespace langyu::tocsin {
 
+class AlarmClockwork;
 class TForm12;
 class TForm13;
 class TForm14;
 
 class TForm1 : public QWidget {
  public:
-  TForm1(const TocsinServices& services, ActiveForm& activeForm, TForm12& editor, TForm13& countdown, TForm14& strip);
+  TForm1(const TocsinServices& services, ActiveForm& activeForm, AlarmClockwork& clockwork, TForm12& editor,
+         TForm13& countdown, TForm14& strip);
 
   QMenu& popupMenu() { return PopupMenu1; }
   const QImage& picture() const { return picture_; }
@@ -55,6 +57,7 @@ class TForm1 : public QWidget {
 
   TocsinServices services_;
   ActiveForm& activeForm_;
+  AlarmClockwork& clockwork_;
   TForm12& editor_;
   TForm13& countdown_;
   TForm14& strip_;

@@ -12,12 +12,14 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include "AlarmClockwork.h"
 #include "CaptionBar.h"
 #include "ClickLabel.h"
 #include "FlatComboBox.h"
 #include "DateTimeText.h"
 #include "FlatLook.h"
 #include "QuickAdd.h"
+#include "ReminderMusic.h"
 #include "TocsinDialogs.h"
 #include "TocsinPictures.h"
 #include "imaging/PictureLoader.h"
@@ -38,12 +40,13 @@ QImage loadBanner(const std::string& programFolder) {
 
 }  // namespace
 
-TForm12::TForm12(const TocsinServices& services, ActiveForm& activeForm, AlarmEffects& effects)
+TForm12::TForm12(const TocsinServices& services, ActiveForm& activeForm, AlarmClockwork& clockwork,
+                 ReminderMusic& music)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       services_(services),
       activeForm_(activeForm),
-      effects_(effects),
-      scheduler_(*services.store, *services.time) {
+      clockwork_(clockwork),
+      music_(music) {
   setObjectName(QStringLiteral("TForm12"));
   setWindowTitle(QStringLiteral("小闹铃"));
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -53,13 +56,6 @@ TForm12::TForm12(const TocsinServices& services, ActiveForm& activeForm, AlarmEf
   setAutoFillBackground(true);
   setMinimumSize(kEditorWidth, kEditorHeight);
   resize(kEditorWidth, kEditorHeight);
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    QTimer& timer = timers_[slot - 1];
-    timer.setParent(this);
-    timer.setObjectName(QStringLiteral("Timer%1").arg(slot));
-    timer.setInterval(AlarmScheduler::intervalMs(slot));
-    connect(&timer, &QTimer::timeout, this, [this, slot] { TimerTimer(slot); });
-  }
 }
 
 QWidget* TForm12::containerOf(const EditorPlace& place) const {
@@ -310,22 +306,18 @@ void TForm12::XP_Button1Click() {
   const int slot = selectedSlot();
   const SlotFields fields{FlatEdit5->text(), FlatEdit6->text(), FlatComboBox1->currentIndex(), FlatEdit3->text(),
                           FlatEdit4->text()};
-  const SaveOutcome outcome = services_.store->save(slot, fields, FlatCheckBox1->isChecked());
-  if (!outcome.saved()) {
-    services_.dialogs->warn(this, text(messageText(*outcome.error)));
+  const auto saved = services_.store->save(slot, fields, FlatCheckBox1->isChecked());
+  if (!saved) {
+    services_.dialogs->warn(this, QString::fromStdString(saved.failure().reason()));
     return;
   }
-  scheduler_.arm(slot);
-  syncTimers();
+  clockwork_.arm(slot);
   close();
 }
 
 void TForm12::XP_Button2Click() {
   const int slot = selectedSlot();
-  if (services_.store->disable(slot)) {
-    scheduler_.disarm(slot);
-    syncTimers();
-  }
+  if (services_.store->disable(slot)) clockwork_.disarm(slot);
   close();
 }
 
@@ -346,40 +338,7 @@ void TForm12::Label8Click() {
   if (label8Clicks_ < kBannerClick && ++label8Clicks_ == kBannerClick) Image2->show();
 }
 
-void TForm12::TimerTimer(int slot) {
-  scheduler_.tick(slot, [this](const FiredAlarm& fired) { startAlarm(fired, effects_, services_.time->now().date()); });
-  syncTimers();
-}
-
-void TForm12::tellMissedAlarms() {
-  scheduler_.tellMissed([this](const FiredAlarm& fired) { startAlarm(fired, effects_, services_.time->now().date()); });
-  syncTimers();
-}
-
-// Each timer runs exactly while its slot is armed; a running one keeps its pace.
-void TForm12::syncTimers() {
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    QTimer& timer = timers_[slot - 1];
-    if (scheduler_.isArmed(slot) && !timer.isActive()) timer.start();
-    if (!scheduler_.isArmed(slot) && timer.isActive()) timer.stop();
-  }
-}
-
-void TForm12::armSetSlots() {
-  scheduler_.armSetSlots();
-  tellMissedAlarms();
-}
-
-bool TForm12::timerRunning(int slot) const { return isSlotNumber(slot) && timers_[slot - 1].isActive(); }
-
-// A file that cannot be played plays nothing, without a word.
-void TForm12::playMusic(const QString& path) {
-  if (!MediaPlayer1) MediaPlayer1 = services_.makePlayer();
-  if (MediaPlayer1) MediaPlayer1->play(path);
-}
-
-void TForm12::Button1Click() {
-  if (MediaPlayer1 && MediaPlayer1->isPlaying()) MediaPlayer1->stop();
-}
+// The hidden "停止音乐" button; the music itself plays in the program's ReminderMusic.
+void TForm12::Button1Click() { music_.stop(); }
 
 }  // namespace langyu::tocsin

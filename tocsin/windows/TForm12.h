@@ -6,9 +6,10 @@
 // desk icon window, hidden (never destroyed) by saving, disabling, "退  出"
 // and the close button.
 //
-// The window also owns the three check timers (Timer1 to Timer3: 3, 5 and 7
-// seconds) that find a slot due and start its action, or tell it when it is
-// late, and the player of the reminders' music.
+// The window only edits: the check timers that fire the slots run in the
+// program's AlarmClockwork whether the window shows or not; a save arms the
+// slot there and a disable disarms it. The reminders' music plays in the
+// program's ReminderMusic; Button1Click stops it.
 //
 // Every activation coming from another window of the program reloads the
 // selected slot from the store (see ActiveForm.h). The controls carry their
@@ -21,19 +22,14 @@
 
 #include <QDate>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
-#include <memory>
 
 #include "ActionLayout.h"
 #include "ActiveForm.h"
-#include "AlarmActions.h"
-#include "AlarmScheduler.h"
 #include "EditorLayout.h"
 #include "TocsinServices.h"
-#include "platform/AudioPlayer.h"
 
 class QCheckBox;
 class QComboBox;
@@ -44,26 +40,20 @@ class QPushButton;
 
 namespace langyu::tocsin {
 
+class AlarmClockwork;
 class CaptionBar;
 class ClickLabel;
+class ReminderMusic;
 
 class TForm12 : public QWidget {
   Q_OBJECT
 
  public:
-  TForm12(const TocsinServices& services, ActiveForm& activeForm, AlarmEffects& effects);
+  TForm12(const TocsinServices& services, ActiveForm& activeForm, AlarmClockwork& clockwork, ReminderMusic& music);
 
-  // The desk icon window's activation: switches on the timers of the slots
-  // the store holds as set, and tells the late ones at once.
-  void armSetSlots();
-  // The machine woke or its clock was set: the late slots are told at once.
-  void tellMissedAlarms();
   // "停止音乐": stops the reminder's music while it plays.
   void Button1Click();
-  // Plays a reminder's music from its start (MediaPlayer1).
-  void playMusic(const QString& path);
 
-  bool timerRunning(int slot) const;
   QDate workingDate() const { return workingDate_; }
   bool maximised() const { return maximised_; }
 
@@ -94,7 +84,6 @@ class TForm12 : public QWidget {
   void XP_Button3Click();
   void XP_Button4Click();
   void Label8Click();
-  void TimerTimer(int slot);  // Timer1Timer … Timer3Timer
   void toggleMaximised();
 
   int selectedSlot() const;
@@ -103,13 +92,11 @@ class TForm12 : public QWidget {
   void selectAction(int code);
   void applyActionLayout();
   void readWorkingDate();
-  void syncTimers();
 
   TocsinServices services_;
-  std::unique_ptr<platform::AudioPlayer> MediaPlayer1;  // made at the first music
   ActiveForm& activeForm_;
-  AlarmEffects& effects_;
-  AlarmScheduler scheduler_;
+  AlarmClockwork& clockwork_;
+  ReminderMusic& music_;  // MediaPlayer1
 
   CaptionBar* captionBar_ = nullptr;
   QWidget* content_ = nullptr;  // the controls, in the 508 x 429 layout; made at the first showing
@@ -135,7 +122,6 @@ class TForm12 : public QWidget {
   QPushButton* XP_Button2 = nullptr;
   QPushButton* XP_Button3 = nullptr;
   QPushButton* XP_Button4 = nullptr;
-  std::array<QTimer, 3> timers_;  // Timer1 … Timer3
 
   QDate workingDate_;  // DateTimePicker1
   BrowseFilter dialogFilter_ = BrowseFilter::Sound;

@@ -13,10 +13,12 @@ const platform::Argv kScreenSaverArguments{"/s"};
 
 TocsinProgram::TocsinProgram(const TocsinServices& services)
     : services_(services),
-      form12_(services_, activeForm_, *this),
+      music_(services_.makePlayer),
+      clockwork_(*services_.store, *services_.time, *this),
+      form12_(services_, activeForm_, clockwork_, music_),
       form13_(*services_.session, activeForm_, form12_, services_.endProgram),
-      form1_(services_, activeForm_, form12_, form13_, form14_),
-      wakes_([this] { form12_.tellMissedAlarms(); }) {}
+      form1_(services_, activeForm_, clockwork_, form12_, form13_, form14_),
+      wakes_([this] { clockwork_.tellMissedAlarms(); }) {}
 
 void TocsinProgram::start() {
   form1_.show();
@@ -25,7 +27,7 @@ void TocsinProgram::start() {
 
 void TocsinProgram::showTip(const QString& text) { form14_.showTip(text); }
 
-void TocsinProgram::playMusic(const QString& path) { form12_.playMusic(path); }
+void TocsinProgram::playMusic(const QString& path) { music_.play(path); }
 
 void TocsinProgram::startCountdown(AlarmAction action) { form13_.showCountdown(action); }
 

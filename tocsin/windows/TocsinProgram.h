@@ -1,11 +1,14 @@
 #pragma once
-// The alarm program's windows and how an alarm reaches them: the desk icon
-// window (the main window), the editor with the check timers, the countdown
-// and the tip strip, created hidden but for the desk icon. A due slot's
-// action goes to the strip and the player, the countdown, or the launcher.
+// The alarm program: its clockwork, which runs the check timers and fires the
+// slots, the reminders' music, and its windows: the desk icon window (the
+// main window), the editor, the countdown and the tip strip, created hidden
+// but for the desk icon. A due slot's action goes to the strip and the
+// music, the countdown, or the launcher.
 
 #include "ActiveForm.h"
 #include "AlarmActions.h"
+#include "AlarmClockwork.h"
+#include "ReminderMusic.h"
 #include "TForm1.h"
 #include "TForm12.h"
 #include "TForm13.h"
@@ -22,6 +25,7 @@ class TocsinProgram final : public AlarmEffects {
   // Shows the desk icon window, which arms the slots the store holds as set.
   void start();
 
+  AlarmClockwork& clockwork() { return clockwork_; }
   TForm1& deskIcon() { return form1_; }
   TForm12& editor() { return form12_; }
   TForm13& countdown() { return form13_; }
@@ -37,6 +41,8 @@ class TocsinProgram final : public AlarmEffects {
  private:
   TocsinServices services_;
   ActiveForm activeForm_;
+  ReminderMusic music_;
+  AlarmClockwork clockwork_;
   TForm12 form12_;
   TForm13 form13_;
   TForm14 form14_;

@@ -5,24 +5,13 @@
 
 #include "AlarmActions.h"
 #include "QtPrinters.h"
+#include "RecordedEffects.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::tocsin {
 namespace {
 
-class RecordedEffects final : public AlarmEffects {
- public:
-  std::vector<std::string> calls;
-
-  void showTip(const QString& text) override { calls.push_back("tip " + text.toStdString()); }
-  void playMusic(const QString& path) override { calls.push_back("music " + path.toStdString()); }
-  void startCountdown(AlarmAction action) override {
-    calls.push_back("countdown " + std::to_string(static_cast<int>(action)));
-  }
-  void runProgram(const QString& path) override { calls.push_back("program " + path.toStdString()); }
-  void runScreenSaver() override { calls.push_back("screen saver"); }
-  void tellMissed(const QString& text) override { calls.push_back("told " + text.toStdString()); }
-};
+using testing::RecordedEffects;
 
 const QDate kToday(2026, 12, 15);
 

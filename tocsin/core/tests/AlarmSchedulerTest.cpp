@@ -5,28 +5,20 @@
 
 #include "AlarmScheduler.h"
 #include "DueTest.h"
+#include "SetClock.h"
 #include "StoreFixture.h"
 
 namespace langyu::tocsin {
 namespace {
 
 using testing::at;
-
-// A clock that shows what the test sets.
-class SetClock final : public platform::TimeSource {
- public:
-  QDateTime now() const override { return now_; }
-  void set(const QDateTime& now) { now_ = now; }
-
- private:
-  QDateTime now_;
-};
+using testing::SetClock;
 
 class AlarmSchedulerTest : public ::testing::Test, public testing::StoreFixture {
  protected:
   void saveSlot(int slot, const char* date, const char* time, std::int32_t code) {
     ASSERT_TRUE(store.save(slot, {QString::fromUtf8(date), QString::fromUtf8(time), code, QString(), QString()}, false)
-                    .saved());
+                    .ok());
   }
 
   // One tick of `slot` at `now`; the slots whose action started are collected.
@@ -131,7 +123,7 @@ TEST_F(AlarmSchedulerTest, ASlotPastItsMinuteIsToldLateAndDeleted) {
             << name;
         EXPECT_EQ(fired.front().code, c.action) << name;
       }
-      store.disable(c.slot);
+      ASSERT_TRUE(store.disable(c.slot)) << name;
       scheduler.disarm(c.slot);
     }
   }

@@ -77,7 +77,7 @@ TEST_F(AlarmStoreTest, AnEmptyStoreShowsTheEditorsDefaults) {
 
 TEST_F(AlarmStoreTest, ASavedSlotLoadsBackExactlyAsTyped) {
   for (bool autoRun : {true, false}) {
-    ASSERT_TRUE(store.save(3, kMorning, autoRun).saved());
+    ASSERT_TRUE(store.save(3, kMorning, autoRun).ok());
     const SlotLoad slot = store.load(3, at(2030, 1, 1, 0, 0));
     EXPECT_EQ(slot.status, StoreRead::Done);
     EXPECT_TRUE(slot.isSet);
@@ -118,9 +118,9 @@ TEST_F(AlarmStoreTest, SavingSlot2LeavesSlots1And3AsTheyWereAndRewritesTheFlag) 
       "\r\n";
   writeUserHive(before);
 
-  const SaveOutcome outcome = store.save(
+  const auto outcome = store.save(
       2, {QStringLiteral("2026/12/15"), QStringLiteral("9:05:07"), 1, QStringLiteral("提示"), QString()}, false);
-  ASSERT_TRUE(outcome.saved());
+  ASSERT_TRUE(outcome.ok());
 
   EXPECT_EQ(userHive(),
             "REGEDIT4\r\n\r\n"
@@ -163,9 +163,11 @@ TEST_F(AlarmStoreTest, ASaveThatCannotReadItsTextsOrOpenTheKeyFailsAndChangesNot
   };
   for (const auto& c : cases) {
     if (c.readOnlyHive) makeUserHiveReadOnly();
-    const SaveOutcome outcome =
+    const auto outcome =
         store.save(1, {QString::fromUtf8(c.date), QString::fromUtf8(c.time), 3, QString(), QString()}, true);
-    EXPECT_EQ(outcome.error, EditorMessage::SaveError) << c.name;
+    ASSERT_FALSE(outcome.ok()) << c.name;
+    EXPECT_EQ(outcome.failure().kind<EditorMessage>(), EditorMessage::SaveError) << c.name;
+    EXPECT_EQ(outcome.failure().reason(), messageText(EditorMessage::SaveError)) << c.name;
     EXPECT_EQ(userHive(), before) << c.name;
     EXPECT_FALSE(runValue()) << c.name;
     EXPECT_FALSE(std::filesystem::exists(autostartEntry())) << c.name;
@@ -203,9 +205,9 @@ TEST_F(AlarmStoreTest, TheAutoRunBoxKeepsTheRunValueAndTheAutostartEntryInStep) 
       f.dir.write("autostart/langyu-tocsin.desktop", "[Desktop Entry]\n");
     }
 
-    const SaveOutcome outcome = f.makeStore().save(2, kMorning, c.ticked);
-    ASSERT_TRUE(outcome.saved()) << c.name;
-    EXPECT_EQ(outcome.autostart.registryValue.ok(), c.machineWritable) << c.name;
+    const auto outcome = f.makeStore().save(2, kMorning, c.ticked);
+    ASSERT_TRUE(outcome.ok()) << c.name;
+    EXPECT_EQ(outcome.value().registryValue.ok(), c.machineWritable) << c.name;
     EXPECT_EQ(f.runValue(), c.runValueAfter) << c.name;
     EXPECT_EQ(std::filesystem::exists(f.autostartEntry()), c.ticked) << c.name;
     if (c.ticked) {
@@ -216,7 +218,7 @@ TEST_F(AlarmStoreTest, TheAutoRunBoxKeepsTheRunValueAndTheAutostartEntryInStep) 
 }
 
 TEST_F(AlarmStoreTest, DisablingDeletesTheSixValuesOfOneSlotOnly) {
-  for (int slot = 1; slot <= 3; ++slot) ASSERT_TRUE(store.save(slot, kMorning, true).saved());
+  for (int slot = 1; slot <= 3; ++slot) ASSERT_TRUE(store.save(slot, kMorning, true).ok());
   ASSERT_TRUE(store.disable(2));
   EXPECT_EQ(valuesOf(1), 6);
   EXPECT_EQ(valuesOf(2), 0);
@@ -236,7 +238,7 @@ TEST_F(AlarmStoreTest, AValueOfAnotherTypeStopsTheLoadAtThatValue) {
   for (const auto& c : cases) {
     StoreFixture f;
     AlarmStore s = f.makeStore();
-    ASSERT_TRUE(s.save(1, kMorning, false).saved());
+    ASSERT_TRUE(s.save(1, kMorning, false).ok());
     registry::RegistryKey k = f.alarmKey();
     const std::string name = fieldName(1, c.wrong);
     ASSERT_TRUE(c.wrong == SlotField::Action ? k.writeString(name, "4") : k.writeInteger(name, 4));
@@ -283,7 +285,7 @@ TEST_F(AlarmStoreTest, ADueSlotStartsItsActionWithTheValuesItNeedsAndIsDeleted) 
   for (const auto& c : cases) {
     StoreFixture f;
     AlarmStore s = f.makeStore();
-    ASSERT_TRUE(s.save(2, kMorning, true).saved());
+    ASSERT_TRUE(s.save(2, kMorning, true).ok());
     const std::string withSlot2Only = f.userHive();
     registry::RegistryKey k = f.alarmKey();
     ASSERT_TRUE(k.writeString("mt1", "RUN") && k.writeString("mt1s1", "2026/12/15") &&
@@ -337,7 +339,7 @@ TEST_F(AlarmStoreTest, AValueOfAnotherTypeStopsTheTickBeforeAnythingStarts) {
     ASSERT_TRUE(s.save(1, {QStringLiteral("2026/12/15"), QStringLiteral("9:05:00"), c.code, QStringLiteral("提示"),
                            QStringLiteral("/usr/bin/xclock")},
                        false)
-                    .saved());
+                    .ok());
     registry::RegistryKey k = f.alarmKey();
     const std::string name = fieldName(1, c.wrong);
     ASSERT_TRUE(c.wrong == SlotField::Action ? k.writeString(name, "0") : k.writeInteger(name, 0));
@@ -365,7 +367,7 @@ TEST_F(AlarmStoreTest, TwoProgramsSavingIntoTheSameHiveLoseNoValue) {
       for (int i = 0; ok && i < kSavesEach; ++i) {
         const SlotFields fields{QStringLiteral("2026/12/%1").arg(i + 1), QStringLiteral("%1:00:00").arg(i), slot,
                                 QStringLiteral("程序%1第%2次").arg(slot).arg(i), QString()};
-        ok = own.save(slot, fields, slot == 1).saved();
+        ok = own.save(slot, fields, slot == 1).ok();
       }
       ::_exit(ok ? 0 : 1);
     }

@@ -75,5 +75,28 @@ TEST(QuickAdd, ButtonsAddTheirAmountToTheTextAsTyped) {
   EXPECT_STREQ(messageText(EditorMessage::DateError), "日期设置错误！");
 }
 
+// The hour and minute texts the buttons read: digits only, and no number
+// beyond 32 bits (a cut gives them two characters at most today).
+TEST(QuickAdd, ATimeFieldIsDigitsOnlyAndRefusesANumberThatOverflows) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"09", 9},
+      {"0", 0},
+      {"23", 23},
+      {"2147483647", 2147483647},
+      {"2147483648", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"+1", std::nullopt},
+      {"-1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {":5", std::nullopt},
+      {"１２", std::nullopt},  // full-width digits
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(timeFieldNumber(QString::fromUtf8(text)), expected) << text;
+  }
+}
+
 }  // namespace
 }  // namespace langyu::tocsin

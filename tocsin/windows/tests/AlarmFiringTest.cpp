@@ -1,4 +1,4 @@
-// Due slots through the editor's check timers: what each action shows, plays
+// Due slots through the program's check timers: what each action shows, plays
 // or starts, that a slot fires once and is gone, and that the other timers
 // run on.
 
@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "TocsinProgram.h"
 
@@ -23,7 +24,7 @@ class AlarmFiringTest : public ::testing::Test, public testing::WindowFixture {
     program().start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program().deskIcon()));
   }
-  void tick(int slot) { fire(program().editor().findChild<QTimer*>(QStringLiteral("Timer%1").arg(slot))); }
+  void tick(int slot) { fire(program().clockwork().timer(slot)); }
   QString stripText() { return program().tipStrip().findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(); }
 };
 
@@ -33,7 +34,7 @@ TEST_F(AlarmFiringTest, AReminderShowsItsTipAndPlaysItsMusicOnceInItsMinute) {
   saveSlot(2, "2026/12/15", "9:30:45", 0, "该开会了", song);
   saveSlot(3, "2026/12/15", "9:31:00", 0, "第二个");
   start();
-  ASSERT_TRUE(program().editor().timerRunning(2));
+  ASSERT_TRUE(program().clockwork().timerRunning(2));
 
   clock.set(at(2026, 12, 15, 9, 29, 59));
   tick(2);
@@ -46,8 +47,8 @@ TEST_F(AlarmFiringTest, AReminderShowsItsTipAndPlaysItsMusicOnceInItsMinute) {
   EXPECT_EQ(program().tipStrip().size(), QSize(277, 19));
   EXPECT_EQ(playerCalls, std::vector<std::string>{"play " + song});
   EXPECT_EQ(playersMade, 1);
-  EXPECT_FALSE(program().editor().timerRunning(2));
-  EXPECT_TRUE(program().editor().timerRunning(3));
+  EXPECT_FALSE(program().clockwork().timerRunning(2));
+  EXPECT_TRUE(program().clockwork().timerRunning(3));
   EXPECT_FALSE(store.setSlots()[1]);
 
   tick(2);  // a stray tick in the same minute: the slot is gone
@@ -71,7 +72,7 @@ TEST_F(AlarmFiringTest, SessionActionsShowTheCountdown) {
   start();
   for (const auto& [code, warning] : cases) {
     saveSlot(1, "2026/12/15", "9:30:00", code);
-    program().editor().armSetSlots();
+    program().clockwork().armSetSlots();
     clock.set(at(2026, 12, 15, 9, 30, 5));
     tick(1);
     EXPECT_TRUE(program().countdown().isVisible()) << code;
@@ -93,7 +94,46 @@ TEST_F(AlarmFiringTest, ProgramAndScreenSaverOpenThroughTheLauncher) {
   EXPECT_EQ(launches, (langyu::testing::Journal{"open /home/用户/报表.xls",
                                                 "open " + std::string(LANGYU_DIST_DIR) + "/scr/scr.scr"}));
   EXPECT_EQ(store.setSlots(), (std::array<bool, 3>{false, false, false}));
-  for (int slot = 1; slot <= 3; ++slot) EXPECT_FALSE(program().editor().timerRunning(slot)) << slot;
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_FALSE(program().clockwork().timerRunning(slot)) << slot;
+}
+
+// The editor only edits: never opened, open, or opened and closed again, it
+// changes nothing of what fires, and firing leaves it as the user left it.
+TEST_F(AlarmFiringTest, TheEditorOpenOrClosedChangesNothingThatFires) {
+  enum class Editor { NeverOpened, Open, Closed };
+  const std::pair<Editor, const char*> cases[] = {
+      {Editor::NeverOpened, "editor never opened"}, {Editor::Open, "editor open"}, {Editor::Closed, "editor closed"}};
+  langyu::testing::TempDir music;
+  const std::string song = music.write("起床.wav", "RIFF");
+  for (const auto& [editor, name] : cases) {
+    playerCalls.clear();
+    clock.set(at(2026, 12, 15, 9, 29, 50));
+    saveSlot(1, "2026/12/15", "9:30:00", 0, "开会", song);
+    saveSlot(2, "2026/12/15", "9:31:00", 2);
+    TocsinProgram program(services);
+    program.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.deskIcon())) << name;
+    if (editor != Editor::NeverOpened) {
+      program.editor().show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.editor())) << name;
+    }
+    if (editor == Editor::Closed) control<QPushButton>(program.editor(), "XP_Button3")->click();
+
+    clock.set(at(2026, 12, 15, 9, 30, 2));
+    fire(program.clockwork().timer(1));
+    clock.set(at(2026, 12, 15, 9, 31, 3));
+    fire(program.clockwork().timer(2));
+
+    EXPECT_TRUE(program.tipStrip().isVisible()) << name;
+    EXPECT_EQ(control<QPlainTextEdit>(program.tipStrip(), "Memo1")->toPlainText(), QStringLiteral("开会")) << name;
+    EXPECT_EQ(playerCalls, std::vector<std::string>{"play " + song}) << name;
+    EXPECT_TRUE(program.countdown().isVisible()) << name;
+    EXPECT_EQ(program.countdown().pendingAction(), AlarmAction::LogOff) << name;
+    EXPECT_EQ(store.setSlots(), (std::array<bool, 3>{false, false, false})) << name;
+    EXPECT_EQ(program.editor().isVisible(), editor == Editor::Open) << name;
+    program.countdown().close();
+  }
+  EXPECT_TRUE(session.calls.empty());
 }
 
 // Started after the minutes of a reminder and of a shut-down: the reminder
@@ -113,8 +153,8 @@ TEST_F(AlarmFiringTest, AtStartLateSlotsAreToldAtOnceAndNeverCarriedOut) {
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{"notice 错过的闹铃 2026/12/14 23:30：自动关机，没有执行！"});
   EXPECT_FALSE(program().countdown().isVisible());
   EXPECT_EQ(store.setSlots(), (std::array<bool, 3>{false, false, true}));
-  EXPECT_FALSE(program().editor().timerRunning(1));
-  EXPECT_TRUE(program().editor().timerRunning(3));
+  EXPECT_FALSE(program().clockwork().timerRunning(1));
+  EXPECT_TRUE(program().clockwork().timerRunning(3));
   ASSERT_TRUE(session.settle());
   EXPECT_TRUE(session.calls.empty());
 }

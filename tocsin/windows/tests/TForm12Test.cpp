@@ -49,7 +49,7 @@ class TForm12Test : public ::testing::Test, public testing::WindowFixture {
   void click(const char* name) { control<QPushButton>(editor(), name)->click(); }
   bool shown(const char* name) { return editor().findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&editor()); }
   QString caption(const char* name) { return control<QLabel>(editor(), name)->text(); }
-  QTimer* timer(int slot) { return editor().findChild<QTimer*>(QStringLiteral("Timer%1").arg(slot)); }
+  QTimer* timer(int slot) { return program().clockwork().timer(slot); }
 };
 
 TEST_F(TForm12Test, BorderlessOnTopWithItsOwnCaptionBarAndEveryCaption) {
@@ -94,7 +94,7 @@ TEST_F(TForm12Test, BorderlessOnTopWithItsOwnCaptionBarAndEveryCaption) {
   EXPECT_EQ(items("FlatComboBox2"), (QStringList{"闹铃一", "闹铃二", "闹铃三"}));
   EXPECT_EQ(items("FlatComboBox1"), (QStringList{"闹铃提示", "自动关机", "自动注销", "自动重启", "运行程序", "运行屏保"}));
   EXPECT_FALSE(shown("Image2"));
-  for (int slot = 1; slot <= 3; ++slot) EXPECT_FALSE(editor().timerRunning(slot)) << slot;
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_FALSE(program().clockwork().timerRunning(slot)) << slot;
 }
 
 // Whatever the action, what shows lies inside the window and its group box,
@@ -267,8 +267,8 @@ TEST_F(TForm12Test, SavingWritesTheSlotArmsItsTimerAndHides) {
 
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_FALSE(editor().isVisible());
-  EXPECT_TRUE(editor().timerRunning(2));
-  EXPECT_FALSE(editor().timerRunning(1));
+  EXPECT_TRUE(program().clockwork().timerRunning(2));
+  EXPECT_FALSE(program().clockwork().timerRunning(1));
   EXPECT_EQ(timer(2)->interval(), 5000);
   const SlotLoad saved = store.load(2, clock.now());
   EXPECT_TRUE(saved.isSet);
@@ -292,7 +292,7 @@ TEST_F(TForm12Test, ASaveThatFailsWarnsAndKeepsTheWindow) {
     click("XP_Button1");
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"warn 闹铃设置有错误，请正确设置你的闹铃时间！"}) << date << time;
     EXPECT_TRUE(editor().isVisible());
-    EXPECT_FALSE(editor().timerRunning(1));
+    EXPECT_FALSE(program().clockwork().timerRunning(1));
   }
   EXPECT_FALSE(store.setSlots()[0]);
 }
@@ -301,14 +301,14 @@ TEST_F(TForm12Test, DisablingDeletesTheSlotStopsItsTimerAndHides) {
   saveSlot(1, "2026/12/15", "9:40:00", 0);
   saveSlot(3, "2026/12/15", "9:45:00", 0);
   program().deskIcon().show();  // its activation arms the set slots
-  ASSERT_TRUE(editor().timerRunning(1));
-  ASSERT_TRUE(editor().timerRunning(3));
+  ASSERT_TRUE(program().clockwork().timerRunning(1));
+  ASSERT_TRUE(program().clockwork().timerRunning(3));
   open();
   choose("FlatComboBox2", 2);
   click("XP_Button2");
   EXPECT_FALSE(editor().isVisible());
-  EXPECT_FALSE(editor().timerRunning(3));
-  EXPECT_TRUE(editor().timerRunning(1));
+  EXPECT_FALSE(program().clockwork().timerRunning(3));
+  EXPECT_TRUE(program().clockwork().timerRunning(1));
   EXPECT_EQ(store.setSlots(), (std::array<bool, 3>{true, false, false}));
 }
 

@@ -50,13 +50,13 @@ TEST_F(TForm1Test, SitsAtTheTopCentreAndPlacesTheOtherWindows) {
 
 TEST_F(TForm1Test, ActivationArmsTheSetSlotsOnly) {
   saveSlot(2, "2026/12/15", "9:40:00", 0);
-  EXPECT_FALSE(program().editor().timerRunning(2));
+  EXPECT_FALSE(program().clockwork().timerRunning(2));
   program().editor().show();  // the user works in the editor, then comes back to the desk icon
   QEvent back(QEvent::WindowActivate);
   QCoreApplication::sendEvent(&desk(), &back);
-  EXPECT_FALSE(program().editor().timerRunning(1));
-  EXPECT_TRUE(program().editor().timerRunning(2));
-  EXPECT_FALSE(program().editor().timerRunning(3));
+  EXPECT_FALSE(program().clockwork().timerRunning(1));
+  EXPECT_TRUE(program().clockwork().timerRunning(2));
+  EXPECT_FALSE(program().clockwork().timerRunning(3));
 }
 
 TEST_F(TForm1Test, MenuOpensTheEditorTellsAboutAndEnds) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "SetClock.h"
 #include "StoreFixture.h"
 #include "TocsinDialogs.h"
 #include "TocsinProgram.h"
@@ -30,15 +31,6 @@
 #include "testsupport/ScriptedSession.h"
 
 namespace langyu::tocsin::testing {
-
-class SetClock final : public platform::TimeSource {
- public:
-  QDateTime now() const override { return now_; }
-  void set(const QDateTime& now) { now_ = now; }
-
- private:
-  QDateTime now_ = at(2026, 12, 15, 9, 29, 50);
-};
 
 // Plays nothing; a play lasts until it is stopped. Its requests go to `calls`.
 class SilentPlayer final : public platform::AudioPlayer {
@@ -107,7 +99,7 @@ class WindowFixture : public StoreFixture {
                 const std::string& path = {}) {
     ASSERT_TRUE(store.save(slot, {QString::fromUtf8(date), QString::fromUtf8(time), action, QString::fromUtf8(tip),
                                   QString::fromStdString(path)}, false)
-                    .saved());
+                    .ok());
   }
 
   // One tick of a timer, as its interval's end would give it.
@@ -125,7 +117,7 @@ class WindowFixture : public StoreFixture {
   static QString textOf(const QWidget& window, const char* name) { return control<QLineEdit>(window, name)->text(); }
 
   AlarmStore store = makeStore();
-  SetClock clock;
+  SetClock clock{at(2026, 12, 15, 9, 29, 50)};
   langyu::testing::ScriptedSession session;
   langyu::testing::Journal launches;
   langyu::testing::JournalLauncher launcher{launches};
