@@ -21,7 +21,7 @@
 #include "sim/CIceCrystal.h"
 #include "sim/FrostSettings.h"
 #include "sim/RandomSource.h"
-#include "sim/Raster.h"
+#include "sim/PixelTypes.h"
 #include "sim/SceneCanvas.h"
 #include "sim/WindowScan.h"
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "sim/Raster.h"
+#include "sim/PixelTypes.h"
 
 namespace langyu::frostfall {
 

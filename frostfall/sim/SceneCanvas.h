@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "sim/FlakeStamp.h"
-#include "sim/Raster.h"
+#include "sim/PixelTypes.h"
 
 namespace langyu::frostfall {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "sim/Markers.h"
-#include "sim/Raster.h"
+#include "sim/PixelTypes.h"
 #include "sim/SceneCanvas.h"
 
 namespace langyu::frostfall::testing {
