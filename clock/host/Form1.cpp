@@ -35,9 +35,11 @@
 #include "TrayIconText.h"
 #include "UtilityWindows.h"
 #include "panel/AutoAlphaPage.h"
+#include "panel/BasicPage.h"
 #include "panel/ChimePage.h"
 #include "panel/MenuStylePage.h"
 #include "panel/OtherPage.h"
+#include "panel/PanelControls.h"
 #include "platform/TaskbarHint.h"
 #include "platform/TimeSource.h"
 #include "platform/Paths.h"
@@ -46,12 +48,6 @@ using namespace langyu::clock;
 
 namespace {
 
-
-// A check box takes a stored state as a user would set it; without one it
-// keeps its present state.
-void applyCheckState(QCheckBox* box, std::optional<Qt::CheckState> state) {
-  if (state) box->setCheckState(*state);
-}
 
 bool storedIs(const QString& stored, int number) { return storedNumber(stored) == number; }
 
@@ -119,19 +115,10 @@ void Form1::connectHandlers() {
   connect(Command9_, &QPushButton::clicked, this, [this] { Command9Click(); });
   connect(Label14_, &QLabel::linkActivated, this, [this] { openAddress(WebAddress::SkinDownload); });
 
-  // Grey check boxes do nothing; leaving grey makes a box two-state again.
-  const auto onCheck = [this](QCheckBox* box, void (Form1::*handler)(bool)) {
-    connect(box, &QCheckBox::stateChanged, this, [this, box, handler](int state) {
-      if (state == Qt::PartiallyChecked) return;
-      box->setTristate(false);
-      (this->*handler)(state == Qt::Checked);
-    });
-  };
-  onCheck(Check1_, &Form1::Check1Click);
-  onCheck(Check2_, &Form1::Check2Click);
-  onCheck(Check3_, &Form1::Check3Click);
-  onCheck(Check5_, &Form1::Check5Click);
-  onCheck(Check7_, &Form1::Check7Click);
+  connect(basicPage_, &BasicPage::chimeSwitched, this, [this](bool on) { setChimeRunning(on); });
+  connect(basicPage_, &BasicPage::autoTransparencySwitched, this,
+          [this](bool on) { setAutoTransparencyTimerRunning(on); });
+  connect(basicPage_, &BasicPage::trayAnimationSwitched, this, [this](bool on) { setTrayAnimationRunning(on); });
 
 }
 
@@ -160,21 +147,21 @@ void Form1::load() {
   Label2_[4]->setText(stored.digitStrip);
   File1_[4]->showChosen(stored.digitStrip);
 
-  applyCheckState(Check2_, stored.autoTransparencyBox);
+  applyCheckState(basicPage_->Check2(), stored.autoTransparencyBox);
   setAutoTransparencyTimerRunning(stored.autoTransparency);
   autoAlphaPage_->load(stored.autoAlpha, stored.autoAlphaTimer);
   applyTimer2Period();
 
-  applyCheckState(Check5_, stored.chimeBox);
+  applyCheckState(basicPage_->Check5(), stored.chimeBox);
   chimePage_->load(stored.soundOption, stored.soundFile);
 
-  applyCheckState(Check7_, stored.trayAnimationBox);
+  applyCheckState(basicPage_->Check7(), stored.trayAnimationBox);
 
   for (int n = 1; n <= 3; ++n) {
     if (stored.faces[n - 1].shown) showFace(n);
   }
 
-  applyCheckState(Check3_, stored.startHiddenBox);
+  applyCheckState(basicPage_->Check3(), stored.startHiddenBox);
   if (stored.startHidden) hideFaces();
 
   if (stored.clickThrough) menu_->action(MenuItem::ClickThrough)->setChecked(*stored.clickThrough);
@@ -184,7 +171,7 @@ void Form1::load() {
   menuStylePage_->load(stored.menuStyle);
   otherPage_->load(stored.doubleClickAction);
   loadColourBoxes(stored);
-  applyCheckState(Check1_, stored.autostartBox);
+  applyCheckState(basicPage_->Check1(), stored.autostartBox);
   player_->autoPlayAtStart();
 
   skinFrames_[3]->setTitle(QStringLiteral("皮肤选择-共%1个皮肤").arg(File1_[3]->count()));
@@ -328,8 +315,17 @@ void Form1::setUpTrayIcon() {
 }
 
 void Form1::Timer3Timer() {
-  if (!tray_ || !Check7_->isChecked()) return;
+  if (!tray_ || !basicPage_->Check7()->isChecked()) return;
   tray_->setIcon(trayPicture(services_.time->now().time().second() % 10));
+}
+
+void Form1::setTrayAnimationRunning(bool running) {
+  if (running) {
+    timer3_->start();
+  } else {
+    timer3_->stop();
+    if (tray_) tray_->setIcon(trayPicture(10));
+  }
 }
 
 const QIcon& Form1::trayPicture(int number) {

@@ -57,6 +57,7 @@ class ColourBox;
 class FileListBox;
 class FaceWindow;
 class AutoAlphaPage;
+class BasicPage;
 class ChimePage;
 class MenuStylePage;
 class OtherPage;
@@ -103,7 +104,6 @@ class Form1 : public QWidget {
  private:
   // Form1Layout.cpp
   void createControls();
-  QWidget* createBasicPage();
   QWidget* createFacePage(int n);
 
   // Form1.cpp
@@ -121,6 +121,7 @@ class Form1 : public QWidget {
   bool panelMustStay() const { return !trayAvailable() && !aFaceTakesTheMouse(); }
   void keepMenuReachable();
   void setUpTrayIcon();
+  void setTrayAnimationRunning(bool running);
   void exitProgram();
   // A key of save.ini, read with its capacity or written at once.
   QString read(const langyu::clock::saveini::Key& key);
@@ -128,9 +129,6 @@ class Form1 : public QWidget {
 
   // Form1Effects.cpp
   void HScroll1Change(int n, int value);
-  void Check2Click(bool ticked);
-  void Check3Click(bool ticked);
-  void Check1Click(bool ticked);
   void Check4Click(int n, Qt::CheckState state);
   void menuStayOnTopClick();
   void menuClickThroughClick();
@@ -138,7 +136,7 @@ class Form1 : public QWidget {
   void applyTimer2Period();
 
   // Form1Chime.cpp
-  void Check5Click(bool ticked);
+  void setChimeRunning(bool running);
   void speakNow(int style);
 
   // Form1Skins.cpp
@@ -151,7 +149,6 @@ class Form1 : public QWidget {
 
   // Form1Commands.cpp
   void connectMenuCommands();
-  void Check7Click(bool ticked);
   void run(langyu::clock::Launch id);
   void openHelpPage();
   void openAddress(langyu::clock::WebAddress address);
@@ -184,11 +181,7 @@ class Form1 : public QWidget {
   QTabWidget* SSTab2_;
   QTabWidget* SSTab3_;
   QPushButton* Command1_;
-  QCheckBox* Check1_;
-  QCheckBox* Check2_;
-  QCheckBox* Check3_;
-  QCheckBox* Check5_;
-  QCheckBox* Check7_;
+  BasicPage* basicPage_;
   std::array<QCheckBox*, 4> Check4_{};        // index 1..3
   std::array<QScrollBar*, 4> HScroll1_{};     // index 1..3
   std::array<QLabel*, 4> Label1_{};           // index 1..3
@@ -199,7 +192,6 @@ class Form1 : public QWidget {
   std::array<ColourBox*, 3> Picture2_{};
   QLabel* Label14_;
   QPushButton* Command9_;
-  QLineEdit* txtWin_;
   ChimePage* chimePage_;
   AutoAlphaPage* autoAlphaPage_;
   MenuStylePage* menuStylePage_;

@@ -10,9 +10,8 @@
 
 using namespace langyu::clock;
 
-void Form1::Check5Click(bool ticked) {
-  write(saveini::kSoundValue, ticked ? "1" : "0");
-  if (ticked) {
+void Form1::setChimeRunning(bool running) {
+  if (running) {
     timer1_->start();
   } else {
     timer1_->stop();

@@ -112,13 +112,3 @@ void Form1::runDoubleClickAction(int index) {
     case DoubleClickAction::Nothing: break;
   }
 }
-
-void Form1::Check7Click(bool ticked) {
-  write(saveini::kTray, ticked ? "1" : "0");
-  if (ticked) {
-    timer3_->start();
-  } else {
-    timer3_->stop();
-    if (tray_) tray_->setIcon(trayPicture(10));
-  }
-}

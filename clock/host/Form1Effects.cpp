@@ -16,17 +16,8 @@
 #include "Form1.h"
 #include "StoredValue.h"
 #include "panel/AutoAlphaPage.h"
-#include "platform/Autostart.h"
 
 using namespace langyu::clock;
-
-namespace {
-
-const langyu::platform::RunValue kRunValue{langyu::registry::Hive::LocalMachine,
-                                           "software\\microsoft\\windows\\currentVersion\\Run", ""};
-constexpr const char* kAutostartEntry = "langyu-clock";
-
-}  // namespace
 
 void Form1::Check4Click(int n, Qt::CheckState state) {
   if (state == Qt::PartiallyChecked) return;
@@ -46,11 +37,6 @@ void Form1::HScroll1Change(int n, int value) {
   if (FaceWindow* f = face(n)) f->setAlpha(value);
 }
 
-void Form1::Check2Click(bool ticked) {
-  write(saveini::kAutoAlphaValue, ticked ? QStringLiteral("1") : QStringLiteral("0"));
-  setAutoTransparencyTimerRunning(ticked);
-}
-
 void Form1::applyTimer2Period() { timer2_->setInterval(autoAlphaTimerPeriod(autoAlphaPage_->period())); }
 
 void Form1::Timer2Timer() {
@@ -61,23 +47,6 @@ void Form1::Timer2Timer() {
     }
   }
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-}
-
-void Form1::Check3Click(bool ticked) { write(saveini::kMinimize, ticked ? "1" : "0"); }
-
-void Form1::Check1Click(bool ticked) {
-  write(saveini::kAuto, ticked ? "1" : "0");
-  if (!services_.autostart) return;
-  // A registry value that may not be written is ignored, as on Windows; the
-  // autostart entry is what starts the program here.
-  if (ticked) {
-    const QFileInfo program(services_.programFile);
-    const std::string runText = (services_.programFolder + u'\\' + program.fileName() + QStringLiteral(".exe")).toStdString();
-    services_.autostart->enable(kRunValue, runText,
-                                {kAutostartEntry, "朗屿时钟", services_.programFile.toStdString()});
-  } else {
-    services_.autostart->disable(kRunValue, langyu::platform::RunValueRemoval::WriteEmpty, kAutostartEntry);
-  }
 }
 
 void Form1::menuStayOnTopClick() {

@@ -25,6 +25,7 @@
 #include "FileListBox.h"
 #include "Form1.h"
 #include "panel/AutoAlphaPage.h"
+#include "panel/BasicPage.h"
 #include "panel/ChimePage.h"
 #include "panel/MenuStylePage.h"
 #include "panel/OtherPage.h"
@@ -57,7 +58,8 @@ void Form1::createControls() {
 
   SSTab1_ = named(new QTabWidget(this), QStringLiteral("SSTab1"));
   SSTab1_->setGeometry(6, 6, kPanelWidth - 12, kPanelHeight - 44);
-  SSTab1_->addTab(createBasicPage(), QStringLiteral("基本设置"));
+  basicPage_ = new BasicPage(panel_);
+  SSTab1_->addTab(basicPage_, QStringLiteral("基本设置"));
 
   auto* facesPage = new QWidget;
   auto* facesLayout = new QGridLayout(facesPage);
@@ -93,44 +95,6 @@ void Form1::createControls() {
 
   Command1_ = named(new QPushButton(QStringLiteral("关闭(&C)"), this), QStringLiteral("Command1"));
   Command1_->setGeometry(kPanelWidth - 96, kPanelHeight - 33, 88, 26);
-}
-
-QWidget* Form1::createBasicPage() {
-  auto* page = new QWidget;
-  auto* layout = new QHBoxLayout(page);
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->setSpacing(14);
-
-  auto* picture = named(new QLabel(page), QStringLiteral("Image1"));
-  picture->setPixmap(QPixmap(services_.programFolder + QStringLiteral("/Skins/Panel/panel.bmp")));
-  picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  picture->setFixedSize(218, 214);
-  picture->setAlignment(Qt::AlignCenter);
-  layout->addWidget(picture, 0, Qt::AlignTop);
-
-  auto* right = new QVBoxLayout;
-  right->setSpacing(10);
-  auto* settings = frame(QStringLiteral("设置"), page);
-  auto* settingsLayout = new QVBoxLayout(settings);
-  settingsLayout->setSpacing(8);
-  Check7_ = named(new QCheckBox(QStringLiteral("动态托盘"), settings), QStringLiteral("Check7"));
-  Check5_ = named(new QCheckBox(QStringLiteral("整点报时"), settings), QStringLiteral("Check5"));
-  Check5_->setChecked(true);  // its state before the file is applied
-  settingsLayout->addWidget(Check7_);
-  settingsLayout->addWidget(Check5_);
-  right->addWidget(settings);
-  Check1_ = named(new QCheckBox(QStringLiteral("启动时自动运行"), page), QStringLiteral("Check1"));
-  Check2_ = named(new QCheckBox(QStringLiteral("自动透明"), page), QStringLiteral("Check2"));
-  Check3_ = named(new QCheckBox(QStringLiteral("以最小化启动"), page), QStringLiteral("Check3"));
-  for (QCheckBox* box : {Check1_, Check2_, Check3_}) {
-    box->setContentsMargins(10, 0, 0, 0);
-    right->addWidget(box);
-  }
-  right->addStretch();
-  txtWin_ = named(new QLineEdit(page), QStringLiteral("txtWin"));
-  txtWin_->hide();
-  layout->addLayout(right, 1);
-  return page;
 }
 
 QWidget* Form1::createFacePage(int n) {
