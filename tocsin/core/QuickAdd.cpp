@@ -1,5 +1,7 @@
 #include "QuickAdd.h"
 
+#include <cstdint>
+
 #include "DateTimeText.h"
 #include "text/WholeNumber.h"
 
@@ -24,10 +26,10 @@ QuickAddResult failed() { return {EditorMessage::DateError, {}, {}, {}}; }
 
 }  // namespace
 
-// The whole-number reader takes a sign; a time field does not.
 std::optional<int> timeFieldNumber(const QString& text) {
-  if (text.startsWith(u'+') || text.startsWith(u'-')) return std::nullopt;
-  return text::wholeNumber(text.toStdString());
+  const std::optional<std::uint32_t> number = text::digitsNumber(text.toStdString());
+  if (!number || *number > std::uint32_t{INT32_MAX}) return std::nullopt;
+  return static_cast<int>(*number);
 }
 
 QuickAddResult QuickAdd::press(const QuickAddButton& button, const QDate& workingDate, const QString& timeText) {

@@ -55,7 +55,7 @@ struct QuickAddResult {
 };
 
 // An hour or minute text as the buttons read it: decimal digits only, no
-// sign and no blank, and a value that fits 32 bits; nothing otherwise.
+// sign and no blank, and a value that fits an int; nothing otherwise.
 std::optional<int> timeFieldNumber(const QString& text);
 
 class QuickAdd {

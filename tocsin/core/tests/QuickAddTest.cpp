@@ -76,7 +76,7 @@ TEST(QuickAdd, ButtonsAddTheirAmountToTheTextAsTyped) {
 }
 
 // The hour and minute texts the buttons read: digits only, and no number
-// beyond 32 bits (a cut gives them two characters at most today).
+// beyond what an int holds (a cut gives them two characters at most today).
 TEST(QuickAdd, ATimeFieldIsDigitsOnlyAndRefusesANumberThatOverflows) {
   const std::pair<const char*, std::optional<int>> cases[] = {
       {"09", 9},
@@ -84,6 +84,7 @@ TEST(QuickAdd, ATimeFieldIsDigitsOnlyAndRefusesANumberThatOverflows) {
       {"23", 23},
       {"2147483647", 2147483647},
       {"2147483648", std::nullopt},
+      {"4294967296", std::nullopt},
       {"99999999999999999999", std::nullopt},
       {"", std::nullopt},
       {"+1", std::nullopt},
