@@ -1,33 +1,23 @@
-// Form1: start-up, the face windows, apply-and-hide, the tray icon, exit.
+// Form1: start-up, apply-and-hide, the panel window, the tray icon, exit.
 
 #include "Form1.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
 
 #include "AutoAlphaPeriod.h"
 #include "ClockMenu.h"
-#include "ColourBox.h"
 #include "FaceWindow.h"
-#include "FileListBox.h"
 #include "MemoryRelease.h"
 #include "PanelState.h"
 #include "PlayerWindows.h"
@@ -37,17 +27,18 @@
 #include "panel/AutoAlphaPage.h"
 #include "panel/BasicPage.h"
 #include "panel/ChimePage.h"
+#include "panel/FacePage.h"
+#include "panel/FacesPage.h"
 #include "panel/MenuStylePage.h"
 #include "panel/OtherPage.h"
 #include "panel/PanelControls.h"
+#include "platform/Paths.h"
 #include "platform/TaskbarHint.h"
 #include "platform/TimeSource.h"
-#include "platform/Paths.h"
 
 using namespace langyu::clock;
 
 namespace {
-
 
 bool storedIs(const QString& stored, int number) { return storedNumber(stored) == number; }
 
@@ -86,8 +77,7 @@ Form1::Form1(HostServices services) : services_(std::move(services)) {
   utilities_ = std::make_unique<UtilityWindows>(std::move(utilityServices));
   player_ = std::make_unique<PlayerWindows>(services_.programFolder, services_.makeSongTransport, windowClosed);
   createControls();
-
-  connectHandlers();
+  connectPages();
   connectMenuCommands();
 
   faceHost_.openMenu = [this](const QPoint& globalPosition) { popUpMenu(globalPosition); };
@@ -96,56 +86,19 @@ Form1::Form1(HostServices services) : services_(std::move(services)) {
   faceHost_.tickStayOnTop = [this](bool ticked) { setStayOnTopTicked(ticked); };
 }
 
-Form1::~Form1() {
-  for (auto& face : faces_) face.reset();
-}
+Form1::~Form1() { faces_.closeAll(); }
 
-void Form1::connectHandlers() {
-  connect(Command1_, &QPushButton::clicked, this, [this] { Command1Click(); });
-  for (int n = 1; n <= 3; ++n) {
-    connect(Check4_[n], &QCheckBox::stateChanged, this, [this, n](int state) { Check4Click(n, Qt::CheckState(state)); });
-    connect(HScroll1_[n], &QScrollBar::valueChanged, this, [this, n](int value) { HScroll1Change(n, value); });
-    connect(File1_[n], &FileListBox::clicked, this, [this, n](int index) { File1Click(n, index); });
-  }
-  connect(File1_[4], &FileListBox::clicked, this, [this](int index) { File1Click(4, index); });
-  for (int i = 0; i < 3; ++i) {
-    connect(Picture1_[i], &ColourBox::clicked, this, [this, i] { colourBoxClick(1, i); });
-    connect(Picture2_[i], &ColourBox::clicked, this, [this, i] { colourBoxClick(2, i); });
-  }
-  connect(Command9_, &QPushButton::clicked, this, [this] { Command9Click(); });
-  connect(Label14_, &QLabel::linkActivated, this, [this] { openAddress(WebAddress::SkinDownload); });
+QString Form1::read(const saveini::Key& key) { return panel_.read(key); }
 
-  connect(basicPage_, &BasicPage::chimeSwitched, this, [this](bool on) { setChimeRunning(on); });
-  connect(basicPage_, &BasicPage::autoTransparencySwitched, this,
-          [this](bool on) { setAutoTransparencyTimerRunning(on); });
-  connect(basicPage_, &BasicPage::trayAnimationSwitched, this, [this](bool on) { setTrayAnimationRunning(on); });
-
-}
-
-QString Form1::read(const saveini::Key& key) { return saveini::read(ini_, key); }
-
-void Form1::write(const saveini::Key& key, const QString& value) { saveini::write(ini_, key, value); }
+void Form1::write(const saveini::Key& key, const QString& value) { panel_.write(key, value); }
 
 void Form1::load() {
-  const QString& folder = services_.programFolder;
-  ini_.SpecifyIni(saveini::pathIn(platform::dataFolder(folder)));
+  ini_.SpecifyIni(saveini::pathIn(platform::dataFolder(services_.programFolder)));
   const PanelState stored = loadPanelState(ini_);
   timer1_->start();
 
-  for (int n = 1; n <= 3; ++n) {
-    const FacePanelState& face = stored.faces[n - 1];
-    File1_[n]->setEntries(SkinChoices::list(folder + QStringLiteral("/Skins/Skin%1").arg(n)));
-    if (face.alpha) {
-      HScroll1_[n]->setValue(*face.alpha);
-      Label1_[n]->setText(QString::number(*face.alpha));
-    }
-    Label2_[n]->setText(face.skinName);
-    File1_[n]->showChosen(face.skinName);
-    applyCheckState(Check4_[n], face.shownBox);
-  }
-  File1_[4]->setEntries(SkinChoices::list(folder + QStringLiteral("/Skins/Skin3/font")));
-  Label2_[4]->setText(stored.digitStrip);
-  File1_[4]->showChosen(stored.digitStrip);
+  for (int n = 1; n <= 3; ++n) facesPage_->face(n).load(stored.faces[n - 1]);
+  facesPage_->face(3).loadDigitStrips(stored.digitStrip);
 
   applyCheckState(basicPage_->Check2(), stored.autoTransparencyBox);
   setAutoTransparencyTimerRunning(stored.autoTransparency);
@@ -158,11 +111,11 @@ void Form1::load() {
   applyCheckState(basicPage_->Check7(), stored.trayAnimationBox);
 
   for (int n = 1; n <= 3; ++n) {
-    if (stored.faces[n - 1].shown) showFace(n);
+    if (stored.faces[n - 1].shown) faces_.show(n);
   }
 
   applyCheckState(basicPage_->Check3(), stored.startHiddenBox);
-  if (stored.startHidden) hideFaces();
+  if (stored.startHidden) faces_.hideAll();
 
   if (stored.clickThrough) menu_->action(MenuItem::ClickThrough)->setChecked(*stored.clickThrough);
 
@@ -170,54 +123,29 @@ void Form1::load() {
 
   menuStylePage_->load(stored.menuStyle);
   otherPage_->load(stored.doubleClickAction);
-  loadColourBoxes(stored);
+  for (int n = 1; n <= 2; ++n) facesPage_->face(n).loadHandColours(stored.faces[n - 1]);
   applyCheckState(basicPage_->Check1(), stored.autostartBox);
   player_->autoPlayAtStart();
 
-  skinFrames_[3]->setTitle(QStringLiteral("皮肤选择-共%1个皮肤").arg(File1_[3]->count()));
+  facesPage_->face(3).showSkinCount();
 
   menu_->action(MenuItem::RandomSkins)->setChecked(stored.randomSkins);
   if (stored.randomSkins) {
     skins_.seed(static_cast<std::uint32_t>(services_.time->now().time().msecsSinceStartOfDay()));
-    drawRandomSkins();
+    facesPage_->drawRandomSkins();
     reloadFaces();
   }
   keepMenuReachable();
 }
 
-FaceWindow* Form1::face(int n) const { return faces_[n - 1].get(); }
-
-void Form1::showFace(int n) {
-  std::unique_ptr<FaceWindow>& slot = faces_[n - 1];
-  if (!slot) {
-    if (!services_.createFace) return;
-    std::unique_ptr<FaceWindow> created = services_.createFace(n, faceHost_);
-    // A face whose skin cannot be loaded stays closed.
-    if (!created || !created->load()) return;
-    slot = std::move(created);
-  }
-  slot->show();
-}
-
-void Form1::closeFace(int n) { faces_[n - 1].reset(); }
-
-void Form1::reloadFace(int n) {
-  closeFace(n);
-  showFace(n);
-}
-
-void Form1::hideFaces() {
-  for (auto& face : faces_) {
-    if (face) face->hide();
-  }
-}
+FaceWindow* Form1::face(int n) const { return faces_.face(n); }
 
 void Form1::reloadFaces() {
   for (int n = 1; n <= 3; ++n) {
     if (storedIs(read(saveini::face(n).peak), 1)) {
-      reloadFace(n);
+      faces_.reload(n);
     } else {
-      closeFace(n);
+      faces_.close(n);
     }
   }
 }
@@ -246,7 +174,7 @@ bool Form1::trayAvailable() const { return !services_.trayAvailable || services_
 
 bool Form1::aFaceTakesTheMouse() const {
   if (menu_->action(MenuItem::ClickThrough)->isChecked()) return false;
-  return std::any_of(faces_.begin(), faces_.end(), [](const auto& face) { return face && face->isVisible(); });
+  return faces_.anyVisible();
 }
 
 void Form1::keepMenuReachable() {
@@ -339,18 +267,8 @@ const QIcon& Form1::trayPicture(int number) {
 
 void Form1::exitProgram() {
   if (tray_) tray_->hide();
-  for (auto& face : faces_) face.reset();
+  faces_.closeAll();
   QCoreApplication::quit();
 }
 
 void Form1::popUpMenu(const QPoint& globalPosition) { menu_->popUp(globalPosition); }
-
-void Form1::setAutoTransparencyTimerRunning(bool running) {
-  if (!running) {
-    timer2_->stop();
-  } else if (!timer2_->isActive()) {
-    timer2_->start();
-  }
-}
-
-void Form1::setStayOnTopTicked(bool ticked) { menu_->action(MenuItem::StayOnTop)->setChecked(ticked); }

@@ -1,23 +1,27 @@
 #pragma once
-// Form1, the control panel "控制台" and the heart of Clock: it owns the
-// settings object, the face windows, the pop-up menu, the tray icon, the
-// talking clock and media player, and three timers:
-//   Timer1  800 ms, the hourly chime, while "整点报时" is ticked
+// Form1, the control panel "控制台" and the heart of Clock: a hub over the
+// settings file, the face windows (FaceSet), the pop-up menu, the tray icon
+// and three timers:
+//   Timer1  800 ms, the hourly chime (ChimeClock), while "整点报时" is ticked
 //   Timer2  the auto-transparency tick, while auto-transparency is on
 //   Timer3  1000 ms, the tray animation, while "动态托盘" is ticked
 // Loading it is the start-up; it stays hidden until "时钟设置" shows it.
 //
-// Controls carry their form names as object names ("Check4(2)", "HScroll2",
-// "File1(4)"); each change handler writes its key at once, and setting a
-// control from save.ini runs its handler as a user change would.
+// Each page of the panel is a widget of its own in panel/, holding its
+// controls and their change handlers: BasicPage "基本设置", FacesPage
+// "时钟属性" with a FacePage per face, and under "个性化设置" ChimePage,
+// AutoAlphaPage, MenuStylePage and OtherPage. Controls carry their form names
+// as object names ("Check4(2)", "HScroll2", "File1(4)"); each change handler
+// writes its key at once, and setting a control from save.ini runs its
+// handler as a user change would.
 //
-// The handlers live in files by subject: Form1.cpp (start-up, faces, tray),
-// Form1Layout.cpp (the pages), Form1Effects.cpp (opacity, auto-transparency,
-// stay on top, click-through, autostart), Form1Chime.cpp (chime and voices),
-// Form1Skins.cpp (skin lists, random draw, hand colours), Form1Commands.cpp
-// (menu commands, launches, double-click actions). The utility windows, the
-// song player and the weather page are opened through UtilityWindows and
-// PlayerWindows.
+// Form1's own code lives in files by subject: Form1.cpp (start-up,
+// apply-and-hide, the panel window, the tray), Form1Layout.cpp (the pages and
+// what Form1 does on their signals), Form1Effects.cpp (auto-transparency,
+// stay on top, click-through, hiding the faces), Form1Chime.cpp (chime and
+// voices), Form1Commands.cpp (menu commands, launches, double-click actions).
+// The utility windows, the song player and the weather page are opened
+// through UtilityWindows and PlayerWindows.
 
 #include <QIcon>
 #include <QWidget>
@@ -28,42 +32,33 @@
 
 #include "CIniFile.h"
 #include "FaceHost.h"
+#include "FaceSet.h"
 #include "HostServices.h"
 #include "HourlyChime.h"
 #include "LaunchCommands.h"
-#include "panel/PanelContext.h"
 #include "ReportRelay.h"
 #include "SaveIni.h"
 #include "SkinChoices.h"
 #include "WebAddresses.h"
+#include "panel/PanelContext.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QScrollBar;
 class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
 
 namespace langyu::clock {
 
-class ClockMenu;
-class ColourBox;
-class FileListBox;
-class FaceWindow;
 class AutoAlphaPage;
 class BasicPage;
 class ChimePage;
+class ClockMenu;
+class FaceWindow;
+class FacesPage;
 class MenuStylePage;
 class OtherPage;
 class PlayerWindows;
 class UtilityWindows;
-struct PanelState;
 
 class Form1 : public QWidget {
  public:
@@ -81,7 +76,7 @@ class Form1 : public QWidget {
   QTimer* timer2() const { return timer2_; }
   QTimer* timer3() const { return timer3_; }
 
-  // Handlers that are not a control's own signal.
+  // Handlers that are not a page's.
   void Command1Click();  // "关闭(&C)": apply and hide
   void trayActivated();  // reload the faces and hide the panel
   void Timer1Timer();
@@ -104,15 +99,10 @@ class Form1 : public QWidget {
  private:
   // Form1Layout.cpp
   void createControls();
-  QWidget* createFacePage(int n);
+  void connectPages();
 
   // Form1.cpp
-  void connectHandlers();
   void reloadFaces();
-  void showFace(int n);
-  void closeFace(int n);
-  void reloadFace(int n);
-  void hideFaces();
   void hidePanel();
   // Without a tray only a face opens the menu: while none can take a right
   // click the panel stays on the desktop in its place. Told once.
@@ -122,14 +112,13 @@ class Form1 : public QWidget {
   void keepMenuReachable();
   void setUpTrayIcon();
   void setTrayAnimationRunning(bool running);
+  const QIcon& trayPicture(int number);
   void exitProgram();
   // A key of save.ini, read with its capacity or written at once.
   QString read(const langyu::clock::saveini::Key& key);
   void write(const langyu::clock::saveini::Key& key, const QString& value);
 
   // Form1Effects.cpp
-  void HScroll1Change(int n, int value);
-  void Check4Click(int n, Qt::CheckState state);
   void menuStayOnTopClick();
   void menuClickThroughClick();
   void menuMinimizeClick();
@@ -139,16 +128,9 @@ class Form1 : public QWidget {
   void setChimeRunning(bool running);
   void speakNow(int style);
 
-  // Form1Skins.cpp
-  void File1Click(int n, int index);
-  void Command9Click();
-  void drawRandomSkins();
-  void menuRandomSkinsClick();
-  void colourBoxClick(int n, int hand);
-  void loadColourBoxes(const PanelState& stored);
-
   // Form1Commands.cpp
   void connectMenuCommands();
+  void menuRandomSkinsClick();
   void run(langyu::clock::Launch id);
   void openHelpPage();
   void openAddress(langyu::clock::WebAddress address);
@@ -160,12 +142,11 @@ class Form1 : public QWidget {
   FaceHost faceHost_;
   CIniFile ini_;
   PanelContext panel_{ini_, services_};
-  std::array<std::unique_ptr<FaceWindow>, 3> faces_;
+  FaceSet faces_{services_.createFace, faceHost_};
   std::unique_ptr<langyu::clock::ClockMenu> menu_;
   QSystemTrayIcon* tray_ = nullptr;
   bool toldPanelStays_ = false;
   std::array<QIcon, 11> trayPictures_;  // 0.ico to 9.ico and the still 10.ico, read at first use
-  const QIcon& trayPicture(int number);
   QTimer* timer1_;
   QTimer* timer2_;
   QTimer* timer3_;
@@ -176,22 +157,12 @@ class Form1 : public QWidget {
   std::unique_ptr<UtilityWindows> utilities_;
   std::unique_ptr<PlayerWindows> player_;
 
-  // Controls, by their form names.
+  // The tabs, "关闭(&C)" and the pages, which own the other controls.
   QTabWidget* SSTab1_;
-  QTabWidget* SSTab2_;
   QTabWidget* SSTab3_;
   QPushButton* Command1_;
   BasicPage* basicPage_;
-  std::array<QCheckBox*, 4> Check4_{};        // index 1..3
-  std::array<QScrollBar*, 4> HScroll1_{};     // index 1..3
-  std::array<QLabel*, 4> Label1_{};           // index 1..3
-  std::array<QLabel*, 5> Label2_{};           // index 1..4
-  std::array<FileListBox*, 5> File1_{};       // index 1..4
-  std::array<QGroupBox*, 4> skinFrames_{};    // "皮肤选择" of face 1..3
-  std::array<ColourBox*, 3> Picture1_{};
-  std::array<ColourBox*, 3> Picture2_{};
-  QLabel* Label14_;
-  QPushButton* Command9_;
+  FacesPage* facesPage_;
   ChimePage* chimePage_;
   AutoAlphaPage* autoAlphaPage_;
   MenuStylePage* menuStylePage_;

@@ -1,6 +1,5 @@
 // Form1: the hourly chime (Timer1) and the talking clock.
 
-#include <QCheckBox>
 #include <QTimer>
 
 #include "Form1.h"

@@ -1,11 +1,7 @@
-// Form1: the menu commands, the launch table, the double-click actions, the
-// tray animation switch and the menu style.
+// Form1: the menu commands, the launch table and the double-click actions.
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QSystemTrayIcon>
-#include <QTimer>
 
 #include "ClockMenu.h"
 #include "DoubleClickActions.h"
@@ -111,4 +107,9 @@ void Form1::runDoubleClickAction(int index) {
     case DoubleClickAction::Timetable: utilities_->openTimetable(); break;
     case DoubleClickAction::Nothing: break;
   }
+}
+
+void Form1::menuRandomSkinsClick() {
+  const bool ticked = menu_->action(MenuItem::RandomSkins)->isChecked();
+  write(saveini::kRnd, ticked ? "0" : "1");
 }

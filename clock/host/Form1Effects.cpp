@@ -1,13 +1,8 @@
-// Form1: the window effects of the faces. Opacity per face, auto-transparency
-// (Timer2), stay on top, click-through, hiding the faces, starting with the
-// faces hidden and starting with the session.
+// Form1: the window effects of the faces that the menu and Timer2 switch:
+// auto-transparency, stay on top, click-through and hiding the faces. The
+// panel's own switches (opacity, the period, autostart) are on its pages.
 
 #include <QAction>
-#include <QCheckBox>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QScrollBar>
 #include <QTimer>
 
 #include "AutoAlphaPeriod.h"
@@ -19,22 +14,12 @@
 
 using namespace langyu::clock;
 
-void Form1::Check4Click(int n, Qt::CheckState state) {
-  if (state == Qt::PartiallyChecked) return;
-  Check4_[n]->setTristate(false);
-  if (state == Qt::Checked) {
-    write(saveini::face(n).peak, QStringLiteral("1"));
-    showFace(n);
-  } else {
-    write(saveini::face(n).peak, QStringLiteral("0"));
-    closeFace(n);
+void Form1::setAutoTransparencyTimerRunning(bool running) {
+  if (!running) {
+    timer2_->stop();
+  } else if (!timer2_->isActive()) {
+    timer2_->start();
   }
-}
-
-void Form1::HScroll1Change(int n, int value) {
-  Label1_[n]->setText(QString::number(value));
-  write(saveini::face(n).Alpha, QString::number(value));
-  if (FaceWindow* f = face(n)) f->setAlpha(value);
 }
 
 void Form1::applyTimer2Period() { timer2_->setInterval(autoAlphaTimerPeriod(autoAlphaPage_->period())); }
@@ -42,12 +27,12 @@ void Form1::applyTimer2Period() { timer2_->setInterval(autoAlphaTimerPeriod(auto
 void Form1::Timer2Timer() {
   // Every face falls back to the resting opacity, hidden ones too.
   if (const auto alpha = storedNumberIn(read(saveini::kAutoAlpha), 1, 255)) {
-    for (auto& f : faces_) {
-      if (f) f->setAlpha(*alpha);
-    }
+    faces_.forEach([&](FaceWindow& face) { face.setAlpha(*alpha); });
   }
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 }
+
+void Form1::setStayOnTopTicked(bool ticked) { menu_->action(MenuItem::StayOnTop)->setChecked(ticked); }
 
 void Form1::menuStayOnTopClick() {
   const bool ticked = menu_->action(MenuItem::StayOnTop)->isChecked();
@@ -67,6 +52,6 @@ void Form1::menuClickThroughClick() {
 }
 
 void Form1::menuMinimizeClick() {
-  hideFaces();
+  faces_.hideAll();
   keepMenuReachable();
 }
