@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "ColorRef.h"
 #include "SaveIni.h"
+#include "StoredColour.h"
 #include "StoredValue.h"
 
 using langyu::clock::colourFromColorRef;

@@ -1,6 +1,6 @@
 #include "StoredValue.h"
 
-#include "ColorRef.h"
+#include "StoredColour.h"
 #include "text/WholeNumber.h"
 
 #include <cstdint>

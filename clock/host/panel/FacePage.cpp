@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "ColorRef.h"
 #include "ColourBox.h"
 #include "FaceSet.h"
 #include "FaceWindow.h"
@@ -16,6 +15,7 @@
 #include "PanelControls.h"
 #include "PanelState.h"
 #include "SkinChoices.h"
+#include "StoredColour.h"
 
 namespace langyu::clock {
 

@@ -1,5 +1,6 @@
 #pragma once
-// Colours as save.ini stores them: 0x00BBGGRR, red in the low byte.
+// Colours as save.ini stores them (0x00BBGGRR, red in the low byte), to and
+// from the colours Qt draws with.
 
 #include <QColor>
 #include <QtGlobal>
