@@ -13,9 +13,12 @@ if(LANGYU_SANITIZE)
 endif()
 
 if(LANGYU_FUZZ)
-  # Libraries get coverage instrumentation; the fuzz executables link the fuzzer's main.
+  # The whole tree is configured as in every build, with coverage
+  # instrumentation; only the target `fuzzers` is built, and the fuzz
+  # executables link the fuzzer's main.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  add_custom_target(fuzzers)
 endif()
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-logs/registry ${CMAKE_BINARY_DIR}/test-logs/system)
@@ -23,9 +26,6 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-logs/registry ${CMAKE_BINARY_DIR}/t
 # langyu_add_gtest(NAME SOURCES ... LIBRARIES ... [TEST_PREFIX p]): one GoogleTest
 # executable, each of its tests registered with ctest (named p<suite>.<test>).
 function(langyu_add_gtest name)
-  if(LANGYU_FUZZ)
-    return()
-  endif()
   cmake_parse_arguments(ARG "" "TEST_PREFIX" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/common/testsupport/TestEnvironment.cpp)
   target_compile_definitions(${name} PRIVATE LANGYU_TEST_LOG_DIR="${CMAKE_BINARY_DIR}/test-logs")
@@ -37,22 +37,22 @@ function(langyu_add_gtest name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${ARG_TEST_PREFIX}")
 endfunction()
 
-# langyu_add_fuzzer(NAME SOURCES ... LIBRARIES ...): a libFuzzer executable (fuzz preset only).
+# langyu_add_fuzzer(NAME SOURCES ... LIBRARIES ...): a libFuzzer executable
+# (fuzz preset only), part of the target `fuzzers`, which builds them all and
+# only what they link.
 function(langyu_add_fuzzer name)
   if(NOT LANGYU_FUZZ)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} langyu_warnings)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzzers ${name})
 endfunction()
 
 # langyu_add_benchmark(NAME SOURCES ... LIBRARIES ...): a Google Benchmark executable.
 function(langyu_add_benchmark name)
-  if(LANGYU_FUZZ)
-    return()
-  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark benchmark::benchmark_main langyu_warnings)

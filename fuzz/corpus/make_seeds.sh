@@ -46,3 +46,35 @@ printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\\x87\x5C\\\xFF\x80]\r\n"\x81\x5C"="\
 { printf '%s' "$command"; for ((k = 0; k < 200; k++)); do printf '[S%d]\r\nk%d=%d\r\n' $k $k $k; done; } > $i/many-sections.ini
 { printf '%s' "$command"; printf '[Settings]\r\nlong='; head -c 8192 /dev/zero | tr '\0' 'x'; printf '\r\n'; } > $i/long-line.ini
 { printf 'Se\x81\x5Ctings\ttray\t\xFF\n'; printf '[Se\x81\x5Ctings]\r\ntray=\xFE\xFF\r\n'; } > $i/invalid-cp936.ini
+
+# Command lines: arguments separated by NUL bytes; a first argument "=..." is
+# $XSCREENSAVER_WINDOW.
+s=saver_command_line_fuzzer
+mkdir -p $s
+printf '/s' > $s/screen.bin
+printf 'c:4194311' > $s/settings-parent.bin
+printf -- '-root\0-flocken\0002000\0-KRISTALLE\00040' > $s/daemon-options.bin
+printf -- '=0x1e00005\0-root\0-windstaerke\0-99999999999' > $s/daemon-window.bin
+printf -- '-window-id\0000x7fffffff\0-groesse\0' > $s/window-id.bin
+printf -- '-root\0-interval\00099999999\0-music\0on\0-dir\0~/图片\0-fit\0003' > $s/show-options.bin
+printf -- '-window-id\0000x10\0-speed\0-5\0-pictures\0RANDOM\0-previous' > $s/show-window.bin
+
+# Fetched weather pages: the content type on the first line, then the body.
+w=weather_page_fuzzer
+mkdir -p $w
+forecast() { printf '<html><body><!-- 城市天气 begin --><table><tr><td>北京 晴 -3℃</td></tr></table>'; head -c 1600 /dev/zero | tr '\0' 'x'; printf '<!-- 天气预报 end --></body></html>'; }
+{ printf 'text/html; charset=GBK\n'; forecast | iconv -f UTF-8 -t GBK; } > $w/cut-gbk.htm
+{ printf 'text/html\n\357\273\277'; forecast; } > $w/cut-utf8-mark.htm
+{ printf '\n'; printf '<!-- 城市天气 begin -->近<!-- 天气预报 end -->' | iconv -f UTF-8 -t GBK; } > $w/markers-too-close.htm
+{ printf '\n<META http-equiv=Content-Type content="text/html; charset=x-nonsense">'; printf '天气' | iconv -f UTF-8 -t GBK; printf '\xFF\x80'; } > $w/unknown-charset.htm
+{ printf 'https://weather.example/forecast?\n'; printf '<!-- 城市天气 begin -->' | iconv -f UTF-8 -t GBK; } > $w/begin-only.htm
+
+# Stored date and time texts of the alarm store.
+a=alarm_texts_fuzzer
+mkdir -p $a
+printf '2026/12/5' > $a/date.txt
+printf '2024/2/29' > $a/leap-day.txt
+printf '0000/00/00' > $a/zero-date.txt
+printf '9:05:07' > $a/time.txt
+printf '23:59:60' > $a/leap-second.txt
+printf '２３:５９:００' > $a/wide-digits.txt
