@@ -190,11 +190,31 @@ void VirtualDisplay::startServer() {
   connect();
 }
 
+// mutter chooses the X display numbers of its XWayland itself. Started while
+// other displays start beside it (tests in parallel), it can lose a number it
+// chose to one of them and then ends at once: a new start chooses again.
+void VirtualDisplay::startWaylandSession() {
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      startWaylandSessionOnce();
+      return;
+    } catch (const std::runtime_error&) {
+      if (attempt == kAttempts) throw;
+      if (connection_) XCloseDisplay(connection_);
+      connection_ = nullptr;
+      endHelpers();
+      std::error_code ignored;
+      std::filesystem::remove(helperHome_ / "session", ignored);
+    }
+  }
+}
+
 // mutter chooses the X display of its XWayland and the authority file; a
 // program it starts (here a small shell) finds them in its environment and
 // writes them down. The session is up once they are written and mutter
 // manages the X display.
-void VirtualDisplay::startWaylandSession() {
+void VirtualDisplay::startWaylandSessionOnce() {
   const std::string report = (helperHome_ / "session").string();
   const std::string size = std::to_string(options_.width) + "x" + std::to_string(options_.height);
   const pid_t session = startHelper(
@@ -288,14 +308,18 @@ bool VirtualDisplay::windowManagerRuns() const {
 
 VirtualDisplay::~VirtualDisplay() { stop(); }
 
+void VirtualDisplay::endHelpers() {
+  // In the reverse order of their start: the window manager (or the whole
+  // Wayland session) last.
+  for (auto helper = helpers_.rbegin(); helper != helpers_.rend(); ++helper) endGroup(*helper);
+  helpers_.clear();
+}
+
 void VirtualDisplay::stop() {
   // Our connection first: an XWayland display ends with its session.
   if (connection_) XCloseDisplay(connection_);
   connection_ = nullptr;
-  // The helpers in the reverse order of their start: the window manager (or
-  // the whole Wayland session) last.
-  for (auto helper = helpers_.rbegin(); helper != helpers_.rend(); ++helper) endGroup(*helper);
-  helpers_.clear();
+  endHelpers();
   if (server_ > 0) {
     ::kill(server_, SIGTERM);
     ::waitpid(server_, nullptr, 0);

@@ -67,6 +67,8 @@ class VirtualDisplay {
   void startServer();
   // Starts mutter's Wayland session and connects to its XWayland display.
   void startWaylandSession();
+  void startWaylandSessionOnce();
+  void endHelpers();
   void connect();
   void stop();  // ends the helpers and the server
   // Starts a helper program on this display; it keeps its files in a private folder.
