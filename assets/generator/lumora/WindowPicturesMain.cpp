@@ -1,4 +1,4 @@
-// lumora-window-pictures OUTPUT_FOLDER: draws the two pictures of the settings
+// lumora-window-pictures OUTPUT_FOLDER: draws the two pictures of Lumora's settings
 // windows (lumora/settings.bmp, lumora/about.bmp) into OUTPUT_FOLDER, where the
 // build compiles them into Lumora.scr. The program then shows its windows
 // whole from wherever its file lies, without files beside it.
