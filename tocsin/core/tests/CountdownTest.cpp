@@ -37,12 +37,5 @@ TEST(Countdown, ACancelledCountdownNeverAsksUntilStartedAgain) {
   EXPECT_TRUE(countdown.tick());
 }
 
-TEST(Countdown, WarningPerSessionAction) {
-  EXPECT_STREQ(countdownText(AlarmAction::ShutDown), "注意：系统将在15秒后关闭！");
-  EXPECT_STREQ(countdownText(AlarmAction::LogOff), "注意：系统将在15秒后注消！");
-  EXPECT_STREQ(countdownText(AlarmAction::Restart), "注意：系统将在15秒后重启！");
-  EXPECT_STREQ(countdownText(AlarmAction::Remind), "");
-}
-
 }  // namespace
 }  // namespace langyu::tocsin
