@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 
 #include "IniSettings.h"
 #include "ScrIni.h"
 #include "platform/Centring.h"
+#include "text/Trim.h"
+#include "text/WholeNumber.h"
 
 namespace langyu::lumora {
 namespace {
@@ -22,24 +25,8 @@ std::optional<QString> clampedText(const QString& text, int lowest, std::optiona
 }  // namespace
 
 std::optional<int> parseWholeNumber(const QString& text) {
-  int at = 0;
-  while (at < text.size() && text[at] == QLatin1Char(' ')) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == QLatin1Char('-') || text[at] == QLatin1Char('+'))) {
-    negative = text[at] == QLatin1Char('-');
-    ++at;
-  }
-  if (at == text.size()) return std::nullopt;
-  long long value = 0;
-  for (; at < text.size(); ++at) {
-    const QChar c = text[at];
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    value = value * 10 + (c.unicode() - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX || value < INT_MIN) return std::nullopt;
-  return static_cast<int>(value);
+  const std::string utf8 = text.toStdString();
+  return text::wholeNumber(text::trimLeft(utf8, " "));
 }
 
 QString notAnIntegerMessage(const QString& text) {

@@ -2,19 +2,18 @@
 
 #include <QStringList>
 
+#include "text/WholeNumber.h"
+
 namespace langyu::tocsin {
 namespace {
 
-// The number the text's ASCII digits spell; nothing for an empty text, any
-// other character, or more digits than `maxDigits`.
+// The number the text's ASCII digits spell; nothing for any other character,
+// or fewer than `minDigits` or more than `maxDigits` digits.
 std::optional<int> digits(QStringView text, qsizetype minDigits, qsizetype maxDigits) {
   if (text.size() < minDigits || text.size() > maxDigits) return std::nullopt;
-  int value = 0;
-  for (QChar c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    value = value * 10 + (c.unicode() - u'0');
-  }
-  return value;
+  const auto value = text::digitsNumber(text.toString().toStdString());
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 }  // namespace
