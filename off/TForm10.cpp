@@ -7,8 +7,8 @@
 
 #include "HoverTable.h"
 #include "imaging/PictureLoader.h"
-#include "platform/Centring.h"
-#include "platform/TaskbarHint.h"
+#include "platform/x11/Centring.h"
+#include "platform/x11/TaskbarHint.h"
 
 namespace langyu::off {
 namespace {

@@ -16,7 +16,7 @@
 #include "DialogLayout.h"
 #include "LogoClickCount.h"
 #include "PictureControl.h"
-#include "platform/SessionActions.h"
+#include "platform/session/SessionActions.h"
 
 namespace langyu::off {
 

@@ -6,7 +6,7 @@
 #include "app/SuiteApplication.h"
 #include "imaging/DecodeBudget.h"
 #include "platform/Paths.h"
-#include "platform/SessionControl.h"
+#include "platform/session/SessionControl.h"
 #include "switches/TestSwitches.h"
 
 int main(int argc, char** argv) {

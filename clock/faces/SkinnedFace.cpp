@@ -11,8 +11,8 @@
 #include "Twips.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
-#include "platform/FrameInput.h"
-#include "platform/TaskbarHint.h"
+#include "platform/x11/FrameInput.h"
+#include "platform/x11/TaskbarHint.h"
 #include "platform/Paths.h"
 
 using langyu::clock::pixelsFromTwipsText;

@@ -33,7 +33,7 @@
 #include "panel/OtherPage.h"
 #include "panel/PanelControls.h"
 #include "platform/Paths.h"
-#include "platform/TaskbarHint.h"
+#include "platform/x11/TaskbarHint.h"
 #include "platform/TimeSource.h"
 
 using namespace langyu::clock;

@@ -4,7 +4,7 @@
 
 #include "Form1.h"
 #include "panel/ChimePage.h"
-#include "platform/AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/TimeSource.h"
 
 using namespace langyu::clock;

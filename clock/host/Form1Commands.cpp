@@ -9,9 +9,9 @@
 #include "LumoraSetup.h"
 #include "PlayerWindows.h"
 #include "UtilityWindows.h"
-#include "platform/DesktopCommands.h"
-#include "platform/LaunchTableRunner.h"
-#include "platform/Launcher.h"
+#include "platform/launch/DesktopCommands.h"
+#include "platform/launch/LaunchTableRunner.h"
+#include "platform/launch/Launcher.h"
 
 using namespace langyu::clock;
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/WindowState.h"
+#include "platform/launch/WindowState.h"
 
 namespace langyu::clock {
 

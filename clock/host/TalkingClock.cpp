@@ -1,7 +1,7 @@
 #include "TalkingClock.h"
 
 #include "SpokenTime.h"
-#include "platform/TalkingVoice.h"
+#include "platform/audio/TalkingVoice.h"
 #include "platform/TimeSource.h"
 
 namespace langyu::clock {

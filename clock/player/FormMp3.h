@@ -16,7 +16,7 @@
 #include "CIniFile.h"
 #include "CaptionScroll.h"
 #include "SaveIni.h"
-#include "platform/MediaTransport.h"
+#include "platform/audio/MediaTransport.h"
 
 class QCheckBox;
 class QLabel;

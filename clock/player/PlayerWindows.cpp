@@ -8,8 +8,8 @@
 #include "FormMp3.h"
 #include "SaveIni.h"
 #include "StoredValue.h"
-#include "platform/Centring.h"
-#include "platform/MediaTransport.h"
+#include "platform/x11/Centring.h"
+#include "platform/audio/MediaTransport.h"
 #include "platform/Paths.h"
 
 namespace langyu::clock {

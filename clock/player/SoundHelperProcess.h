@@ -15,7 +15,7 @@
 
 #include <optional>
 
-#include "platform/AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 
 class QProcess;
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "platform/MediaTransport.h"
+#include "platform/audio/MediaTransport.h"
 
 class QLabel;
 class QSlider;

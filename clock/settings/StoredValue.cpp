@@ -1,7 +1,7 @@
 #include "StoredValue.h"
 
 #include "StoredColour.h"
-#include "text/WholeNumber.h"
+#include "text/Numbers.h"
 
 #include <cstdint>
 

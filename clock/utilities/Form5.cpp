@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "WindowGeometry.h"
-#include "platform/ResizeSync.h"
+#include "platform/x11/ResizeSync.h"
 
 using namespace langyu::clock;
 

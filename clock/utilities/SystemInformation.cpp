@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/LaunchTableRunner.h"
-#include "platform/Launcher.h"
+#include "platform/launch/LaunchTableRunner.h"
+#include "platform/launch/Launcher.h"
 #include "registry/RegistryKey.h"
 #include "text/Cp936.h"
 

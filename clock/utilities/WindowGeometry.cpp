@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "platform/Centring.h"
+#include "platform/x11/Centring.h"
 
 namespace langyu::clock {
 

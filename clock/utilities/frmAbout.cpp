@@ -10,7 +10,7 @@
 #include "SystemInformation.h"
 #include "UtilityPictures.h"
 #include "WindowGeometry.h"
-#include "platform/TaskbarHint.h"
+#include "platform/x11/TaskbarHint.h"
 
 using namespace langyu::clock;
 

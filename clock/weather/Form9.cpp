@@ -12,7 +12,7 @@
 #include "TwipsLayout.h"
 #include "WeatherPage.h"
 #include "files/FileAccess.h"
-#include "platform/LaunchTable.h"
+#include "platform/launch/LaunchTable.h"
 #include "platform/Paths.h"
 
 using langyu::clock::placeInTwips;

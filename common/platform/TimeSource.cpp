@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "text/WholeNumber.h"
+#include "text/Numbers.h"
 
 namespace langyu::platform {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Launcher.h"
-#include "platform/LogindBus.h"
+#include "platform/launch/Launcher.h"
+#include "platform/session/LogindBus.h"
 #include "platform/RequestLog.h"
 
 namespace langyu::testing {

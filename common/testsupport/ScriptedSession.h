@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SessionControl.h"
+#include "platform/session/SessionControl.h"
 
 namespace langyu::testing {
 

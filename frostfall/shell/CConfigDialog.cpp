@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "platform/WindowList.h"
+#include "platform/x11/WindowList.h"
 #include "shell/DialogNumber.h"
 
 namespace langyu::frostfall {

@@ -1,7 +1,7 @@
 #include "shell/CommandLineSettings.h"
 
 #include "text/CaseFold.h"
-#include "text/WholeNumber.h"
+#include "text/Numbers.h"
 
 namespace langyu::frostfall {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "platform/WindowList.h"
+#include "platform/x11/WindowList.h"
 #include "sim/WindowScan.h"
 
 namespace langyu::frostfall {

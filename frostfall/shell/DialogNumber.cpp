@@ -1,7 +1,7 @@
 #include "shell/DialogNumber.h"
 
 #include "text/Trim.h"
-#include "text/WholeNumber.h"
+#include "text/Numbers.h"
 
 namespace langyu::frostfall {
 

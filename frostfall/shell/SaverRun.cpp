@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "platform/SessionBackground.h"
+#include "platform/session/SessionBackground.h"
 #include "platform/TimeSource.h"
 #include "shell/DesktopWindows.h"
 

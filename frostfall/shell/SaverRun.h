@@ -14,9 +14,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/InstanceGuard.h"
-#include "platform/XSaverScreen.h"
-#include "platform/XShmSurface.h"
+#include "platform/session/InstanceGuard.h"
+#include "platform/x11/XSaverScreen.h"
+#include "platform/x11/XShmSurface.h"
 #include "shell/CommandLine.h"
 #include "shell/FramePacer.h"
 #include "shell/ScaledView.h"

@@ -5,7 +5,7 @@
 
 #include "registry/RegistryKey.h"
 #include "text/Cp936.h"
-#include "text/WholeNumber.h"
+#include "text/Numbers.h"
 
 namespace langyu::frostfall {
 namespace {

@@ -6,8 +6,8 @@
 #include "app/Tform6.h"
 #include "config/SettingsMode.h"
 #include "picshow/ShowRandom.h"
-#include "platform/DeferredAudioPlayer.h"
-#include "platform/MediaAudioPlayer.h"
+#include "platform/audio/DeferredAudioPlayer.h"
+#include "platform/audio/MediaAudioPlayer.h"
 #include "platform/Paths.h"
 #include "switches/TestSwitches.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/XShmSurface.h"
+#include "platform/x11/XShmSurface.h"
 
 namespace langyu::lumora {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "pixels/Raster.h"
-#include "platform/WindowList.h"
+#include "platform/x11/WindowList.h"
 
 namespace langyu::platform {
 class XShmSurface;

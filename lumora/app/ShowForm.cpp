@@ -4,7 +4,7 @@
 
 #include "ScrIni.h"
 #include "app/PictureList.h"
-#include "platform/AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 
 namespace langyu::lumora {
 namespace {

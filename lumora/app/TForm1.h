@@ -16,8 +16,8 @@
 #include "app/CommandLine.h"
 #include "app/ShmFrameSink.h"
 #include "app/ShowForm.h"
-#include "platform/XSaverScreen.h"
-#include "platform/XShmSurface.h"
+#include "platform/x11/XSaverScreen.h"
+#include "platform/x11/XShmSurface.h"
 
 namespace langyu::lumora {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "IniSettings.h"
-#include "platform/MediaAudioPlayer.h"
+#include "platform/audio/MediaAudioPlayer.h"
 #include "switches/TestSwitches.h"
 
 namespace langyu::lumora {

@@ -20,8 +20,8 @@
 #include "config/TForm5.h"
 #include "config/Thumbnails.h"
 #include "config/UserOptions.h"
-#include "platform/Centring.h"
-#include "platform/TaskbarHint.h"
+#include "platform/x11/Centring.h"
+#include "platform/x11/TaskbarHint.h"
 
 namespace langyu::lumora {
 namespace {

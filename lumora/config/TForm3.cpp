@@ -17,7 +17,7 @@
 #include "config/MusicListBox.h"
 #include "config/WindowButtons.h"
 #include "config/SpinEdit.h"
-#include "platform/AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 
 namespace langyu::lumora {
 namespace {

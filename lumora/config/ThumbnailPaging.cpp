@@ -1,6 +1,6 @@
 #include "config/ThumbnailPaging.h"
 
-#include "platform/Centring.h"
+#include "platform/x11/Centring.h"
 
 namespace langyu::lumora {
 

@@ -7,9 +7,9 @@
 
 #include "IniSettings.h"
 #include "ScrIni.h"
-#include "platform/Centring.h"
+#include "platform/x11/Centring.h"
 #include "text/Trim.h"
-#include "text/WholeNumber.h"
+#include "text/Numbers.h"
 
 namespace langyu::lumora {
 namespace {

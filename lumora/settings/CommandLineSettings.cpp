@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "text/CaseFold.h"
-#include "text/WholeNumber.h"
+#include "text/Numbers.h"
 
 namespace langyu::lumora {
 namespace {

@@ -8,7 +8,7 @@
 #include "ini/ProfileFile.h"
 #include "text/CaseFold.h"
 #include "text/Trim.h"
-#include "text/WholeNumber.h"
+#include "text/Numbers.h"
 
 namespace {
 

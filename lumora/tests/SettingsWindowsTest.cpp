@@ -27,7 +27,7 @@
 #include "config/SpinEdit.h"
 #include "imaging/DecodeBudget.h"
 #include "imaging/tests/TestPictures.h"
-#include "platform/AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::lumora {

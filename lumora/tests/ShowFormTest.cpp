@@ -16,7 +16,7 @@
 #include "IniSettings.h"
 #include "app/ShowForm.h"
 #include "imaging/DecodeBudget.h"
-#include "platform/AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/Wait.h"
 

@@ -11,7 +11,7 @@
 
 #include "IniSettings.h"
 #include "app/Tform6.h"
-#include "platform/AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/Wait.h"
 

@@ -18,7 +18,7 @@
 #include "harness/ProgramFolder.h"
 #include "harness/RunningProgram.h"
 #include "harness/WindowInspector.h"
-#include "platform/WavFile.h"
+#include "platform/audio/WavFile.h"
 
 using namespace langyu::e2e;
 using namespace std::chrono_literals;

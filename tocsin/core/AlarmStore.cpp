@@ -2,7 +2,7 @@
 
 #include "DateTimeText.h"
 #include "DueTest.h"
-#include "platform/DesktopEntry.h"
+#include "platform/launch/DesktopEntry.h"
 #include "registry/RegistryKey.h"
 
 namespace langyu::tocsin {

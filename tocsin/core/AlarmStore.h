@@ -36,7 +36,7 @@
 
 #include "AlarmModel.h"
 #include "outcome/Outcome.h"
-#include "platform/Autostart.h"
+#include "platform/launch/Autostart.h"
 #include "registry/HiveLocations.h"
 
 namespace langyu::tocsin {

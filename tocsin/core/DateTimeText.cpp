@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "text/WholeNumber.h"
+#include "text/Numbers.h"
 
 namespace langyu::tocsin {
 namespace {

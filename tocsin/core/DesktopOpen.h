@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/Launcher.h"
+#include "platform/launch/Launcher.h"
 
 namespace langyu::tocsin {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "DateTimeText.h"
-#include "text/WholeNumber.h"
+#include "text/Numbers.h"
 
 namespace langyu::tocsin {
 namespace {

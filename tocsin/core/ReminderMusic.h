@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 
 namespace langyu::tocsin {
 

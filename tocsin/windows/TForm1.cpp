@@ -15,8 +15,8 @@
 #include "TocsinDialogs.h"
 #include "TocsinPictures.h"
 #include "imaging/PictureLoader.h"
-#include "platform/Centring.h"
-#include "platform/TaskbarHint.h"
+#include "platform/x11/Centring.h"
+#include "platform/x11/TaskbarHint.h"
 
 namespace langyu::tocsin {
 namespace {

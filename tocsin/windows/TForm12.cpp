@@ -23,7 +23,7 @@
 #include "TocsinDialogs.h"
 #include "TocsinPictures.h"
 #include "imaging/PictureLoader.h"
-#include "platform/TaskbarHint.h"
+#include "platform/x11/TaskbarHint.h"
 #include "platform/TimeSource.h"
 
 namespace langyu::tocsin {

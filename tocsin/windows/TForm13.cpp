@@ -10,7 +10,7 @@
 #include "CaptionBar.h"
 #include "EditorLayout.h"
 #include "FlatLook.h"
-#include "platform/TaskbarHint.h"
+#include "platform/x11/TaskbarHint.h"
 
 namespace langyu::tocsin {
 

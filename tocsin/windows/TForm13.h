@@ -14,7 +14,7 @@
 #include "ActiveForm.h"
 #include "AlarmModel.h"
 #include "Countdown.h"
-#include "platform/SessionActions.h"
+#include "platform/session/SessionActions.h"
 
 class QLabel;
 class QProgressBar;

@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <QWindow>
 
-#include "platform/TaskbarHint.h"
+#include "platform/x11/TaskbarHint.h"
 
 namespace langyu::tocsin {
 namespace {

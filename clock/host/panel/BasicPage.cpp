@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "PanelControls.h"
-#include "platform/Autostart.h"
+#include "platform/launch/Autostart.h"
 
 namespace langyu::clock {
 

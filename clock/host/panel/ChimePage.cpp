@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "PanelControls.h"
-#include "platform/AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 
 namespace langyu::clock {
 

@@ -14,7 +14,7 @@
 #include "SpokenTime.h"
 #include "TrayIconText.h"
 #include "WebAddresses.h"
-#include "platform/LaunchTable.h"
+#include "platform/launch/LaunchTable.h"
 
 using namespace langyu::clock;
 

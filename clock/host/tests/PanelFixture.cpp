@@ -13,7 +13,7 @@
 #include "CIniFile.h"
 #include "ClockMenu.h"
 #include "SaveIni.h"
-#include "platform/LaunchTable.h"
+#include "platform/launch/LaunchTable.h"
 #include "registry/RegistryKey.h"
 #include "text/Cp936.h"
 

@@ -10,7 +10,7 @@
 #include "SoundHelperProtocol.h"
 #include "app/InputLines.h"
 #include "app/SuiteApplication.h"
-#include "platform/MediaAudioPlayer.h"
+#include "platform/audio/MediaAudioPlayer.h"
 
 using namespace langyu;
 using clock::sound::Command;

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "platform/MediaTransport.h"
+#include "platform/audio/MediaTransport.h"
 
 namespace langyu::clock::testing {
 

@@ -22,7 +22,7 @@
 #include "PlayerFixture.h"
 #include "PlayerWindows.h"
 #include "SoundHelperProcess.h"
-#include "platform/Spawn.h"
+#include "platform/launch/Spawn.h"
 #include "testsupport/MissingTool.h"
 #include "testsupport/Wait.h"
 

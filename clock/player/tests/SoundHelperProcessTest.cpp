@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "SoundHelperProcess.h"
-#include "platform/WavFile.h"
+#include "platform/audio/WavFile.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/Wait.h"
 

@@ -15,10 +15,10 @@
 #include "UtilityWindows.h"
 #include "app/InputLines.h"
 #include "app/SuiteApplication.h"
-#include "platform/DesktopCommands.h"
-#include "platform/LaunchTable.h"
-#include "platform/LaunchTableRunner.h"
-#include "platform/Launcher.h"
+#include "platform/launch/DesktopCommands.h"
+#include "platform/launch/LaunchTable.h"
+#include "platform/launch/LaunchTableRunner.h"
+#include "platform/launch/Launcher.h"
 #include "platform/Paths.h"
 
 using namespace langyu;

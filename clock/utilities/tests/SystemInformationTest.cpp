@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SystemInformation.h"
-#include "platform/DesktopCommands.h"
-#include "platform/LaunchTable.h"
-#include "platform/LaunchTableRunner.h"
+#include "platform/launch/DesktopCommands.h"
+#include "platform/launch/LaunchTable.h"
+#include "platform/launch/LaunchTableRunner.h"
 #include "registry/RegistryKey.h"
 #include "testsupport/LogindFakes.h"
 #include "testsupport/TempDir.h"

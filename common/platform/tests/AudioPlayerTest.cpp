@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "platform/MediaAudioPlayer.h"
-#include "platform/Spawn.h"
-#include "platform/WavFile.h"
+#include "platform/audio/MediaAudioPlayer.h"
+#include "platform/launch/Spawn.h"
+#include "platform/audio/WavFile.h"
 #include "testsupport/MissingTool.h"
 #include "testsupport/TempDir.h"
 

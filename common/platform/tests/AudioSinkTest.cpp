@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "ChildProcess.h"
-#include "platform/MediaAudioPlayer.h"
-#include "platform/Spawn.h"
-#include "platform/WavFile.h"
+#include "platform/audio/MediaAudioPlayer.h"
+#include "platform/launch/Spawn.h"
+#include "platform/audio/WavFile.h"
 #include "testsupport/MissingTool.h"
 #include "testsupport/TempDir.h"
 

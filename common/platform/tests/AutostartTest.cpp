@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Autostart.h"
-#include "platform/DesktopEntry.h"
+#include "platform/launch/Autostart.h"
+#include "platform/launch/DesktopEntry.h"
 #include "registry/RegistryKey.h"
 #include "testsupport/TempDir.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Centring.h"
+#include "platform/x11/Centring.h"
 
 namespace langyu::platform {
 namespace {

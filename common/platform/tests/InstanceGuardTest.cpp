@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "ChildProcess.h"
-#include "platform/InstanceGuard.h"
+#include "platform/session/InstanceGuard.h"
 #include "platform/Paths.h"
 #include "testsupport/TempDir.h"
 

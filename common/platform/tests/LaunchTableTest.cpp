@@ -5,8 +5,8 @@
 
 #include "ScriptFolder.h"
 #include "files/FileAccess.h"
-#include "platform/LaunchTable.h"
-#include "platform/LaunchTableRunner.h"
+#include "platform/launch/LaunchTable.h"
+#include "platform/launch/LaunchTableRunner.h"
 #include "testsupport/FailureReason.h"
 #include "testsupport/HostileFiles.h"
 #include "testsupport/TempDir.h"

@@ -14,9 +14,9 @@
 
 #include "ChildProcess.h"
 #include "ScriptFolder.h"
-#include "platform/DesktopCommands.h"
-#include "platform/InstanceGuard.h"
-#include "platform/Launcher.h"
+#include "platform/launch/DesktopCommands.h"
+#include "platform/session/InstanceGuard.h"
+#include "platform/launch/Launcher.h"
 #include "testsupport/FailureReason.h"
 #include "testsupport/TempDir.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ChildProcess.h"
-#include "platform/Spawn.h"
+#include "platform/launch/Spawn.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::platform {

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/AudioPlayer.h"
-#include "platform/MediaTransport.h"
-#include "platform/Spawn.h"
-#include "platform/WavFile.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/audio/MediaTransport.h"
+#include "platform/launch/Spawn.h"
+#include "platform/audio/WavFile.h"
 #include "testsupport/MissingTool.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/Wait.h"

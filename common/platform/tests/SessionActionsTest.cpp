@@ -10,8 +10,8 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/SessionActions.h"
-#include "platform/SessionControl.h"
+#include "platform/session/SessionActions.h"
+#include "platform/session/SessionControl.h"
 #include "testsupport/LogindFakes.h"
 #include "testsupport/ScriptedSession.h"
 #include "testsupport/TempDir.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/SessionBackground.h"
+#include "platform/session/SessionBackground.h"
 #include "testsupport/TempDir.h"
 
 using langyu::platform::backgroundPicture;

@@ -8,7 +8,7 @@
 
 #include "ChildProcess.h"
 #include "FixedTime.h"
-#include "platform/SessionControl.h"
+#include "platform/session/SessionControl.h"
 #include "testsupport/LogindFakes.h"
 #include "testsupport/TempDir.h"
 

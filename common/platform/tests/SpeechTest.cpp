@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "ChildProcess.h"
-#include "platform/MediaAudioPlayer.h"
-#include "platform/SpeechSynthesizer.h"
-#include "platform/TalkingVoice.h"
+#include "platform/audio/MediaAudioPlayer.h"
+#include "platform/audio/SpeechSynthesizer.h"
+#include "platform/audio/TalkingVoice.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::platform {

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "ChildProcess.h"
-#include "platform/WindowList.h"
+#include "platform/x11/WindowList.h"
 #include "testsupport/MissingTool.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/VirtualDisplay.h"

@@ -11,8 +11,8 @@
 
 #include <optional>
 
-#include "platform/XSaverScreen.h"
-#include "platform/XShmSurface.h"
+#include "platform/x11/XSaverScreen.h"
+#include "platform/x11/XShmSurface.h"
 #include "testsupport/MissingTool.h"
 #include "testsupport/VirtualDisplay.h"
 #include "testsupport/Wait.h"

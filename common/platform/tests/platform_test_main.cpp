@@ -23,10 +23,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/InstanceGuard.h"
-#include "platform/LogindBus.h"
+#include "platform/session/InstanceGuard.h"
+#include "platform/session/LogindBus.h"
 #include "platform/RequestLog.h"
-#include "platform/ScreenCapture.h"
+#include "platform/x11/ScreenCapture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "text/Trim.h"
-#include "text/WholeNumber.h"
+#include "text/Numbers.h"
 
 namespace langyu::text {
 namespace {

@@ -25,7 +25,7 @@
 #include "StoreFixture.h"
 #include "TocsinDialogs.h"
 #include "TocsinProgram.h"
-#include "platform/AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 #include "platform/TimeSource.h"
 #include "testsupport/LogindFakes.h"
 #include "testsupport/ScriptedSession.h"

@@ -1,2 +1,0 @@
-// The interfaces' meta-objects live in this library.
-#include "platform/AudioPlayer.h"
