@@ -54,8 +54,13 @@ class OffTest : public ::testing::Test {
       const auto window = inspector_.findByTitle(kTitle);
       return window && window->mapped;
     })) << off_.output();
-    // Wait for the first full paint: the background's corner pixel is its frame.
-    ASSERT_TRUE(waitUntil([&] { return shot("off-opened").pixel(kWindow.topLeft()) != qRgb(0, 0, 0); }));
+    // Wait for the first full paint on screen: a compositing window manager
+    // (mutter) may show the desktop, or black, where the window is mapped
+    // until it has composited the window's first frame.
+    ASSERT_TRUE(waitUntil([&] {
+      const QImage screen = shot("off-opened");
+      return screen.pixel(kWindow.topLeft()) != qRgb(0, 0, 0) && part(screen, kCancelButton) == picture("cancel.bmp");
+    }));
   }
 
   QImage shot(const std::string& scenario) const { return desktop_.screenshot(scenario); }
