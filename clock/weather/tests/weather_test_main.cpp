@@ -1,0 +1,17 @@
+// Widget tests of the weather page, on the offscreen platform inside the
+// application Clock makes. Web requests go straight to the loopback server the
+// tests start, never through a proxy.
+#include <gtest/gtest.h>
+
+#include <QNetworkProxy>
+
+#include "app/SuiteApplication.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  langyu::app::SuiteApplication app(argc, argv, QStringLiteral("朗屿时钟"));
+  QNetworkProxyFactory::setUseSystemConfiguration(false);
+  QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+  return RUN_ALL_TESTS();
+}
