@@ -3,7 +3,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWindow>
 
 #include <X11/Xlib.h>
@@ -12,13 +11,10 @@
 
 #include <set>
 
+#include "platform/x11/XlibAccess.h"
+
 namespace langyu::platform {
 namespace {
-
-Display* x11Display() {
-  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->display() : nullptr;
-}
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -56,7 +52,7 @@ class ReparentWatch final : public QAbstractNativeEventFilter {
     if ((event->response_type & 0x7F) != XCB_REPARENT_NOTIFY) return false;
     const auto* reparent = static_cast<const xcb_reparent_notify_event_t*>(message);
     if (passing.contains(reparent->window)) {
-      if (Display* display = x11Display()) setFrameInput(display, reparent->window, true);
+      if (Display* display = applicationDisplay()) setFrameInput(display, reparent->window, true);
     }
     return false;
   }
@@ -74,7 +70,7 @@ ReparentWatch* watch() {
 }  // namespace
 
 void passClicksThroughFrame(QWindow& window, bool pass) {
-  Display* display = x11Display();
+  Display* display = applicationDisplay();
   if (!display) return;
   const auto id = static_cast<Window>(window.winId());
   if (!pass) {

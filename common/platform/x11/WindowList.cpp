@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/x11/XlibAccess.h"
+
 namespace langyu::platform {
 namespace {
 
@@ -70,32 +72,8 @@ struct Atoms {
   }
 };
 
-// A property's items (format 32 items arrive as longs), empty when absent.
-template <typename Item>
-std::vector<Item> property(Display* d, Window w, Atom name, Atom type, std::size_t maxItems = 4096) {
-  Atom actualType = 0;
-  int actualFormat = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  std::vector<Item> items;
-  if (XGetWindowProperty(d, w, name, 0, static_cast<long>(maxItems), False, type, &actualType, &actualFormat, &count,
-                         &remaining, &data) != Success) {
-    return items;
-  }
-  if (data && actualType != 0 && count > 0) {
-    if (actualFormat == 32) {
-      const long* values = reinterpret_cast<const long*>(data);
-      for (unsigned long i = 0; i < count; ++i) items.push_back(static_cast<Item>(values[i]));
-    } else if (actualFormat == 8) {
-      for (unsigned long i = 0; i < count; ++i) items.push_back(static_cast<Item>(data[i]));
-    }
-  }
-  if (data) XFree(data);
-  return items;
-}
-
 bool hasWmState(Display* d, Window w, const Atoms& atoms) {
-  return !property<unsigned long>(d, w, atoms.wmState, atoms.wmState, 2).empty();
+  return !windowProperty<unsigned long>(d, w, atoms.wmState, atoms.wmState, 2).empty();
 }
 
 std::vector<Window> childrenTopmostFirst(Display* d, Window w) {
@@ -122,21 +100,21 @@ std::optional<Window> clientInside(Display* d, Window frame, const Atoms& atoms,
 }
 
 std::string titleOf(Display* d, Window w, const Atoms& atoms) {
-  const std::vector<char> utf8 = property<char>(d, w, atoms.netWmName, atoms.utf8String);
+  const std::vector<char> utf8 = windowProperty<char>(d, w, atoms.netWmName, atoms.utf8String);
   if (!utf8.empty()) return std::string(utf8.begin(), utf8.end());
-  const std::vector<char> plain = property<char>(d, w, XA_WM_NAME, AnyPropertyType);
+  const std::vector<char> plain = windowProperty<char>(d, w, XA_WM_NAME, AnyPropertyType);
   return std::string(plain.begin(), plain.end());
 }
 
 bool isMinimised(Display* d, Window w, const Atoms& atoms) {
-  const auto state = property<unsigned long>(d, w, atoms.wmState, atoms.wmState, 2);
+  const auto state = windowProperty<unsigned long>(d, w, atoms.wmState, atoms.wmState, 2);
   if (!state.empty() && state.front() == IconicState) return true;
-  const auto netState = property<Atom>(d, w, atoms.netWmState, XA_ATOM);
+  const auto netState = windowProperty<Atom>(d, w, atoms.netWmState, XA_ATOM);
   return std::find(netState.begin(), netState.end(), atoms.netWmStateHidden) != netState.end();
 }
 
 ScreenWindowType typeOf(Display* d, Window w, const Atoms& atoms) {
-  const auto types = property<Atom>(d, w, atoms.netWmWindowType, XA_ATOM);
+  const auto types = windowProperty<Atom>(d, w, atoms.netWmWindowType, XA_ATOM);
   if (types.empty()) return ScreenWindowType::Normal;
   for (Atom t : types) {
     for (const auto& known : atoms.types) {
@@ -147,7 +125,7 @@ ScreenWindowType typeOf(Display* d, Window w, const Atoms& atoms) {
 }
 
 ScreenRect withFrame(Display* d, Window w, const Atoms& atoms, const ScreenRect& rect) {
-  const auto extents = property<long>(d, w, atoms.netFrameExtents, XA_CARDINAL, 4);
+  const auto extents = windowProperty<long>(d, w, atoms.netFrameExtents, XA_CARDINAL, 4);
   if (extents.size() != 4) return rect;
   // left, right, top, bottom
   return {rect.x - static_cast<int>(extents[0]), rect.y - static_cast<int>(extents[2]),
@@ -204,7 +182,7 @@ std::optional<ScreenWindow> describeTopLevel(Display* d, Window root, Window w, 
 }
 
 std::vector<Window> topLevelsTopmostFirst(Display* d, Window root, const Atoms& atoms) {
-  std::vector<Window> stacking = property<Window>(d, root, atoms.netClientListStacking, XA_WINDOW, 65536);
+  std::vector<Window> stacking = windowProperty<Window>(d, root, atoms.netClientListStacking, XA_WINDOW, 65536);
   if (!stacking.empty()) {
     std::reverse(stacking.begin(), stacking.end());
     return stacking;

@@ -1,6 +1,6 @@
-// Widget tests of the song player and its windows, on the offscreen
-// platform inside the application Clock makes. Web requests go straight to
-// the loopback servers the tests start, never through a proxy.
+// main() of widget tests that talk to loopback servers: the offscreen
+// platform inside the application Clock makes, and web requests straight to
+// the servers the tests start, never through a proxy.
 #include <gtest/gtest.h>
 
 #include <QNetworkProxy>
