@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWebEnginePage>
@@ -12,7 +11,6 @@
 #include <utility>
 
 #include "WindowGeometry.h"
-#include "platform/x11/ResizeSync.h"
 
 using namespace langyu::clock;
 
@@ -74,13 +72,6 @@ void Form5::resizeEvent(QResizeEvent* event) {
   Command2_->setGeometry(Command3_->x() - twipsToPixels(1200), buttonTop, twipsToPixels(975), buttonHeight);
   Command1_->setGeometry(Command2_->x() - twipsToPixels(1080), buttonTop, twipsToPixels(975), buttonHeight);
   QWidget::resizeEvent(event);
-}
-
-void Form5::showEvent(QShowEvent* event) {
-  // The web view presents its frames through the GPU composition, which can
-  // leave a window manager waiting for a frame confirmation that never comes.
-  if (QWindow* window = windowHandle()) langyu::platform::leaveResizeSync(*window);
-  QWidget::showEvent(event);
 }
 
 void Form5::openPage(Page page, std::optional<QDateTime> now) {

@@ -38,7 +38,6 @@ class Form5 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void navigate(langyu::clock::Page page);

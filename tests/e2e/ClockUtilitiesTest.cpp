@@ -136,11 +136,7 @@ TEST_P(ClockUtilitiesFromMenu, MenuCommandShowsItsWindow) {
   EXPECT_EQ(window->pid == clock_->pid(), !item.ownProcess);
   const std::string scenario = "clock-utility-" + std::string(item.name) + "-" + nameOf(kind);
   waitForPainted(window->geometry, scenario);
-  // Under mutter on X11 the page viewer's window at times stays black after
-  // the page has drawn itself, until something repaints it: a known fault of
-  // the web view's presentation there, not yet mended; the page is checked on
-  // the other desktops.
-  if (item.ownProcess && kind != DisplayKind::MutterX11) {
+  if (item.ownProcess) {
     // The page itself is drawn: its middle shows more than the blank page.
     const QRect middle = window->geometry.adjusted(window->geometry.width() / 4, window->geometry.height() / 4,
                                                    -window->geometry.width() / 4, -window->geometry.height() / 4);

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   // Two small local pages need no GPU process: the engine starts sooner and
   // smaller without it. A user's own flags win.
   if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+  if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   app::SuiteApplication app(argc, argv, QStringLiteral("朗屿时钟"));
   if (argc != 2) {
