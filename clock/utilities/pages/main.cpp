@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   }
   // Two small local pages need no GPU process: the engine starts sooner and
-  // smaller without it. A user's own flags win.
+  // smaller without it. Qt Quick's software renderer keeps the window a plain
+  // raster window, with no GL surface a compositing window manager may leave
+  // unshown (black) after the page drew. A user's own settings win.
   if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
   if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
