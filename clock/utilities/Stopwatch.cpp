@@ -1,5 +1,6 @@
 #include "Stopwatch.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -32,7 +33,17 @@ StopwatchDigits stopwatchDigits(float elapsedSeconds) {
   return {static_cast<int>((whole - seconds) / 60), seconds, hundredths};
 }
 
-QString twoOrMoreDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString twoOrMoreDigits(int value) {
+  // Every tick asks for a hundredth: the two-digit texts are made once and
+  // shared from then on.
+  static const std::array<QString, 100> kTwoDigits = [] {
+    std::array<QString, 100> texts;
+    for (int i = 0; i < 100; ++i) texts[static_cast<std::size_t>(i)] = QString::number(i).rightJustified(2, u'0');
+    return texts;
+  }();
+  if (value >= 0 && value < 100) return kTwoDigits[static_cast<std::size_t>(value)];
+  return QString::number(value).rightJustified(2, u'0');
+}
 
 Stopwatch::Stopwatch(SteadyClock steadyMsecs) : steadyMsecs_(std::move(steadyMsecs)) {}
 
