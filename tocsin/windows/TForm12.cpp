@@ -61,9 +61,9 @@ TForm12::TForm12(const TocsinServices& services, ActiveForm& activeForm, AlarmCl
 QWidget* TForm12::containerOf(const EditorPlace& place) const {
   switch (place.container) {
     case Container::TimeGroup:
-      return XP_GroupBox1;
+      return XP_GroupBox1_;
     case Container::ActionGroup:
-      return XP_GroupBox2;
+      return XP_GroupBox2_;
     case Container::Window:
       break;
   }
@@ -89,22 +89,22 @@ void TForm12::createControls() {
   content_->setGeometry(0, 0, kEditorWidth, kEditorHeight);
   captionBar_ = new CaptionBar(windowTitle(), CaptionBar::Buttons::MaximiseAndClose, this);
 
-  XP_GroupBox1 = place(new QGroupBox(QStringLiteral("时间设置：")), "XP_GroupBox1");
-  FlatComboBox2 = place(new FlatComboBox, "FlatComboBox2");
-  for (const char* caption : kSlotCaptions) FlatComboBox2->addItem(text(caption));
-  FlatComboBox2->setCurrentIndex(0);
-  Label9 = place(new QLabel(text(kStatusUnset)), "Label9");
+  XP_GroupBox1_ = place(new QGroupBox(QStringLiteral("时间设置：")), "XP_GroupBox1");
+  FlatComboBox2_ = place(new FlatComboBox, "FlatComboBox2");
+  for (const char* caption : kSlotCaptions) FlatComboBox2_->addItem(text(caption));
+  FlatComboBox2_->setCurrentIndex(0);
+  Label9_ = place(new QLabel(text(kStatusUnset)), "Label9");
   place(new QLabel(QStringLiteral("当前日期：")), "Label1");
-  FlatEdit1 = place(new QLineEdit, "FlatEdit1");
+  FlatEdit1_ = place(new QLineEdit, "FlatEdit1");
   place(new QLabel(QStringLiteral("当前时间：")), "Label2");
-  FlatEdit2 = place(new QLineEdit, "FlatEdit2");
+  FlatEdit2_ = place(new QLineEdit, "FlatEdit2");
   place(new QLabel(QStringLiteral("闹铃日期：")), "Label6");
-  FlatEdit5 = place(new QLineEdit, "FlatEdit5");
+  FlatEdit5_ = place(new QLineEdit, "FlatEdit5");
   place(new QLabel(QStringLiteral("闹铃时间：")), "Label7");
-  FlatEdit6 = place(new QLineEdit, "FlatEdit6");
+  FlatEdit6_ = place(new QLineEdit, "FlatEdit6");
   // Today's date and time only inform; nothing reads them back.
-  FlatEdit1->setReadOnly(true);
-  FlatEdit2->setReadOnly(true);
+  FlatEdit1_->setReadOnly(true);
+  FlatEdit2_->setReadOnly(true);
   static constexpr const char* kQuickAddNames[] = {"FlatSpeedButton1", "FlatSpeedButton2", "FlatSpeedButton3",
                                                    "FlatSpeedButton4", "FlatSpeedButton5", "FlatSpeedButton6",
                                                    "FlatSpeedButton7", "FlatSpeedButton8"};
@@ -112,28 +112,28 @@ void TForm12::createControls() {
     quickAddButtons_[i] = place(new QPushButton(text(kQuickAddButtons[i].caption)), kQuickAddNames[i]);
     quickAddButtons_[i]->setFocusPolicy(Qt::NoFocus);  // speed buttons take no focus
   }
-  Label8 = place(new ClickLabel(QStringLiteral("请正确设置您的闹铃时间！")), "Label8");
-  Image2 = place(new QLabel, "Image2");
-  Image2->setPixmap(QPixmap::fromImage(loadBanner(services_.programFolder)));
-  Image2->hide();
+  Label8_ = place(new ClickLabel(QStringLiteral("请正确设置您的闹铃时间！")), "Label8");
+  Image2_ = place(new QLabel, "Image2");
+  Image2_->setPixmap(QPixmap::fromImage(loadBanner(services_.programFolder)));
+  Image2_->hide();
 
-  XP_GroupBox2 = place(new QGroupBox(QStringLiteral("动作：")), "XP_GroupBox2");
+  XP_GroupBox2_ = place(new QGroupBox(QStringLiteral("动作：")), "XP_GroupBox2");
   place(new QLabel(QStringLiteral("当闹铃设置时间到后，您想电脑实行的操作：")), "Label3");
-  FlatComboBox1 = place(new FlatComboBox, "FlatComboBox1");
-  for (const char* caption : kActionCaptions) FlatComboBox1->addItem(text(caption));
-  FlatComboBox1->setCurrentIndex(0);
-  Label4 = place(new QLabel(QStringLiteral("提示内容：")), "Label4");
-  FlatEdit3 = place(new QLineEdit(text(kDefaultTip)), "FlatEdit3");
-  Label5 = place(new QLabel(text(kMusicCaption)), "Label5");
-  FlatEdit4 = place(new QLineEdit, "FlatEdit4");
-  FlatSpeedButton9 = place(new QPushButton(QStringLiteral("打  开")), "FlatSpeedButton9");
-  FlatSpeedButton9->setFocusPolicy(Qt::NoFocus);
+  FlatComboBox1_ = place(new FlatComboBox, "FlatComboBox1");
+  for (const char* caption : kActionCaptions) FlatComboBox1_->addItem(text(caption));
+  FlatComboBox1_->setCurrentIndex(0);
+  Label4_ = place(new QLabel(QStringLiteral("提示内容：")), "Label4");
+  FlatEdit3_ = place(new QLineEdit(text(kDefaultTip)), "FlatEdit3");
+  Label5_ = place(new QLabel(text(kMusicCaption)), "Label5");
+  FlatEdit4_ = place(new QLineEdit, "FlatEdit4");
+  FlatSpeedButton9_ = place(new QPushButton(QStringLiteral("打  开")), "FlatSpeedButton9");
+  FlatSpeedButton9_->setFocusPolicy(Qt::NoFocus);
 
-  FlatCheckBox1 = place(new QCheckBox(QStringLiteral("自动运行")), "FlatCheckBox1");
-  XP_Button1 = place(new QPushButton(QStringLiteral("确  定")), "XP_Button1");
-  XP_Button4 = place(new QPushButton(QStringLiteral("重  设")), "XP_Button4");
-  XP_Button2 = place(new QPushButton(QStringLiteral("停  用")), "XP_Button2");
-  XP_Button3 = place(new QPushButton(QStringLiteral("退  出")), "XP_Button3");
+  FlatCheckBox1_ = place(new QCheckBox(QStringLiteral("自动运行")), "FlatCheckBox1");
+  XP_Button1_ = place(new QPushButton(QStringLiteral("确  定")), "XP_Button1");
+  XP_Button4_ = place(new QPushButton(QStringLiteral("重  设")), "XP_Button4");
+  XP_Button2_ = place(new QPushButton(QStringLiteral("停  用")), "XP_Button2");
+  XP_Button3_ = place(new QPushButton(QStringLiteral("退  出")), "XP_Button3");
   captionBar_->raise();
   connectHandlers();
   layOut();
@@ -143,17 +143,17 @@ void TForm12::connectHandlers() {
   connect(captionBar_, &CaptionBar::closeClicked, this, &TForm12::XP_Button3Click);
   connect(captionBar_, &CaptionBar::maximiseClicked, this, &TForm12::toggleMaximised);
   // Only the user's choices count: the program sets both lists under a signal blocker.
-  connect(FlatComboBox2, &QComboBox::currentIndexChanged, this, &TForm12::FlatComboBox2Change);
-  connect(FlatComboBox1, &QComboBox::currentIndexChanged, this, &TForm12::FlatComboBox1Change);
+  connect(FlatComboBox2_, &QComboBox::currentIndexChanged, this, &TForm12::FlatComboBox2Change);
+  connect(FlatComboBox1_, &QComboBox::currentIndexChanged, this, &TForm12::FlatComboBox1Change);
   for (std::size_t i = 0; i < quickAddButtons_.size(); ++i) {
     connect(quickAddButtons_[i], &QPushButton::clicked, this, [this, i] { FlatSpeedButtonClick(int(i) + 1); });
   }
-  connect(FlatSpeedButton9, &QPushButton::clicked, this, &TForm12::FlatSpeedButton9Click);
-  connect(XP_Button1, &QPushButton::clicked, this, &TForm12::XP_Button1Click);
-  connect(XP_Button2, &QPushButton::clicked, this, &TForm12::XP_Button2Click);
-  connect(XP_Button3, &QPushButton::clicked, this, &TForm12::XP_Button3Click);
-  connect(XP_Button4, &QPushButton::clicked, this, &TForm12::XP_Button4Click);
-  connect(Label8, &ClickLabel::clicked, this, &TForm12::Label8Click);
+  connect(FlatSpeedButton9_, &QPushButton::clicked, this, &TForm12::FlatSpeedButton9Click);
+  connect(XP_Button1_, &QPushButton::clicked, this, &TForm12::XP_Button1Click);
+  connect(XP_Button2_, &QPushButton::clicked, this, &TForm12::XP_Button2Click);
+  connect(XP_Button3_, &QPushButton::clicked, this, &TForm12::XP_Button3Click);
+  connect(XP_Button4_, &QPushButton::clicked, this, &TForm12::XP_Button4Click);
+  connect(Label8_, &ClickLabel::clicked, this, &TForm12::Label8Click);
 }
 
 bool TForm12::event(QEvent* event) {
@@ -208,21 +208,21 @@ void TForm12::toggleMaximised() {
   captionBar_->setMaximised(maximised_);
 }
 
-int TForm12::selectedSlot() const { return FlatComboBox2->currentIndex() + 1; }
+int TForm12::selectedSlot() const { return FlatComboBox2_->currentIndex() + 1; }
 
 void TForm12::showPresentTexts() {
   const QDateTime now = services_.time->now();
-  FlatEdit1->setText(DateTimeText::date(now.date()));
-  FlatEdit2->setText(DateTimeText::time(now.time()));
+  FlatEdit1_->setText(DateTimeText::date(now.date()));
+  FlatEdit2_->setText(DateTimeText::time(now.time()));
 }
 
 void TForm12::FormActivate() {
-  Image2->hide();
+  Image2_->hide();
   label8Clicks_ = 0;
   showPresentTexts();
   const FlagRead flag = services_.store->readAutoRun();
   if (flag.status == StoreRead::Done) {
-    FlatCheckBox1->setChecked(flag.ticked);
+    FlatCheckBox1_->setChecked(flag.ticked);
     loadSelectedSlot();
   }
   applyActionLayout();
@@ -234,36 +234,36 @@ void TForm12::FormActivate() {
 void TForm12::loadSelectedSlot() {
   const SlotLoad slot = services_.store->load(selectedSlot(), services_.time->now());
   if (slot.status == StoreRead::KeyUnavailable) return;
-  Label9->setText(text(slot.isSet ? kStatusSet : kStatusUnset));
-  if (slot.date) FlatEdit5->setText(*slot.date);
-  if (slot.time) FlatEdit6->setText(*slot.time);
+  Label9_->setText(text(slot.isSet ? kStatusSet : kStatusUnset));
+  if (slot.date) FlatEdit5_->setText(*slot.date);
+  if (slot.time) FlatEdit6_->setText(*slot.time);
   if (slot.action) selectAction(*slot.action);
-  if (slot.tip) FlatEdit3->setText(*slot.tip);
-  if (slot.path) FlatEdit4->setText(*slot.path);
+  if (slot.tip) FlatEdit3_->setText(*slot.tip);
+  if (slot.path) FlatEdit4_->setText(*slot.path);
 }
 
 // A code outside the list selects no entry.
 void TForm12::selectAction(int code) {
-  const QSignalBlocker programmatic(FlatComboBox1);
-  FlatComboBox1->setCurrentIndex(actionFromCode(code) ? code : -1);
+  const QSignalBlocker programmatic(FlatComboBox1_);
+  FlatComboBox1_->setCurrentIndex(actionFromCode(code) ? code : -1);
 }
 
 void TForm12::applyActionLayout() {
-  const std::optional<ActionLayout> layout = actionLayout(FlatComboBox1->currentIndex());
+  const std::optional<ActionLayout> layout = actionLayout(FlatComboBox1_->currentIndex());
   if (!layout) return;
-  Label4->setVisible(layout->tipShown);
-  FlatEdit3->setVisible(layout->tipShown);
-  if (layout->pathCaption) Label5->setText(text(layout->pathCaption));
-  Label5->setVisible(layout->pathShown);
-  FlatEdit4->setVisible(layout->pathShown);
-  FlatSpeedButton9->setVisible(layout->pathShown);
+  Label4_->setVisible(layout->tipShown);
+  FlatEdit3_->setVisible(layout->tipShown);
+  if (layout->pathCaption) Label5_->setText(text(layout->pathCaption));
+  Label5_->setVisible(layout->pathShown);
+  FlatEdit4_->setVisible(layout->pathShown);
+  FlatSpeedButton9_->setVisible(layout->pathShown);
   if (layout->filter != BrowseFilter::Unchanged) dialogFilter_ = layout->filter;
 }
 
 // A date text that does not read (a stored 2026/2/30) is reported, after the
 // handler that read it has run; the quick-add buttons then work from today.
 void TForm12::readWorkingDate() {
-  const QString dateText = FlatEdit5->text();
+  const QString dateText = FlatEdit5_->text();
   const std::optional<QDate> date = DateTimeText::readDate(dateText);
   workingDate_ = date ? *date : services_.time->now().date();
   if (date) return;
@@ -281,32 +281,32 @@ void TForm12::FlatComboBox2Change() {
 // A music file is no program and a program is no music file.
 void TForm12::FlatComboBox1Change() {
   applyActionLayout();
-  const auto action = actionFromCode(FlatComboBox1->currentIndex());
-  if (action == AlarmAction::Remind || action == AlarmAction::RunProgram) FlatEdit4->clear();
+  const auto action = actionFromCode(FlatComboBox1_->currentIndex());
+  if (action == AlarmAction::Remind || action == AlarmAction::RunProgram) FlatEdit4_->clear();
 }
 
 void TForm12::FlatSpeedButtonClick(int button) {
-  const QuickAddResult result = QuickAdd::press(kQuickAddButtons[button - 1], workingDate_, FlatEdit6->text());
+  const QuickAddResult result = QuickAdd::press(kQuickAddButtons[button - 1], workingDate_, FlatEdit6_->text());
   if (result.error) {
     services_.dialogs->warn(this, text(messageText(*result.error)));
     return;
   }
   workingDate_ = result.workingDate;
-  FlatEdit5->setText(result.dateText);
-  FlatEdit6->setText(result.timeText);
+  FlatEdit5_->setText(result.dateText);
+  FlatEdit6_->setText(result.timeText);
 }
 
 void TForm12::FlatSpeedButton9Click() {
   const char* filter = dialogFilter_ == BrowseFilter::AllFiles ? kAllFilesFilter : kSoundFilter;
-  const std::optional<QString> chosen = services_.dialogs->chooseFile(this, qtNameFilter(filter), FlatEdit4->text());
-  if (chosen) FlatEdit4->setText(QDir::toNativeSeparators(*chosen));
+  const std::optional<QString> chosen = services_.dialogs->chooseFile(this, qtNameFilter(filter), FlatEdit4_->text());
+  if (chosen) FlatEdit4_->setText(QDir::toNativeSeparators(*chosen));
 }
 
 void TForm12::XP_Button1Click() {
   const int slot = selectedSlot();
-  const SlotFields fields{FlatEdit5->text(), FlatEdit6->text(), FlatComboBox1->currentIndex(), FlatEdit3->text(),
-                          FlatEdit4->text()};
-  const auto saved = services_.store->save(slot, fields, FlatCheckBox1->isChecked());
+  const SlotFields fields{FlatEdit5_->text(), FlatEdit6_->text(), FlatComboBox1_->currentIndex(), FlatEdit3_->text(),
+                          FlatEdit4_->text()};
+  const auto saved = services_.store->save(slot, fields, FlatCheckBox1_->isChecked());
   if (!saved) {
     services_.dialogs->warn(this, QString::fromStdString(saved.failure().reason()));
     return;
@@ -326,16 +326,16 @@ void TForm12::XP_Button3Click() { close(); }
 // Back to today and now with a reminder; the tip text, the slot and the store stay.
 void TForm12::XP_Button4Click() {
   showPresentTexts();
-  FlatEdit5->setText(FlatEdit1->text());
-  FlatEdit6->setText(FlatEdit2->text());
+  FlatEdit5_->setText(FlatEdit1_->text());
+  FlatEdit6_->setText(FlatEdit2_->text());
   workingDate_ = services_.time->now().date();
   selectAction(static_cast<int>(AlarmAction::Remind));
   applyActionLayout();
-  FlatEdit4->clear();
+  FlatEdit4_->clear();
 }
 
 void TForm12::Label8Click() {
-  if (label8Clicks_ < kBannerClick && ++label8Clicks_ == kBannerClick) Image2->show();
+  if (label8Clicks_ < kBannerClick && ++label8Clicks_ == kBannerClick) Image2_->show();
 }
 
 // The hidden "停止音乐" button; the music itself plays in the program's ReminderMusic.

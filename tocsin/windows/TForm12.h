@@ -100,28 +100,28 @@ class TForm12 : public QWidget {
 
   CaptionBar* captionBar_ = nullptr;
   QWidget* content_ = nullptr;  // the controls, in the 508 x 429 layout; made at the first showing
-  QGroupBox* XP_GroupBox1 = nullptr;
-  QGroupBox* XP_GroupBox2 = nullptr;
-  QComboBox* FlatComboBox2 = nullptr;
-  QLabel* Label9 = nullptr;
-  QLineEdit* FlatEdit1 = nullptr;
-  QLineEdit* FlatEdit2 = nullptr;
-  QLineEdit* FlatEdit5 = nullptr;
-  QLineEdit* FlatEdit6 = nullptr;
+  QGroupBox* XP_GroupBox1_ = nullptr;
+  QGroupBox* XP_GroupBox2_ = nullptr;
+  QComboBox* FlatComboBox2_ = nullptr;
+  QLabel* Label9_ = nullptr;
+  QLineEdit* FlatEdit1_ = nullptr;
+  QLineEdit* FlatEdit2_ = nullptr;
+  QLineEdit* FlatEdit5_ = nullptr;
+  QLineEdit* FlatEdit6_ = nullptr;
   std::array<QPushButton*, 8> quickAddButtons_{};  // FlatSpeedButton1 … FlatSpeedButton8
-  ClickLabel* Label8 = nullptr;
-  QLabel* Image2 = nullptr;
-  QComboBox* FlatComboBox1 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLineEdit* FlatEdit3 = nullptr;
-  QLabel* Label5 = nullptr;
-  QLineEdit* FlatEdit4 = nullptr;
-  QPushButton* FlatSpeedButton9 = nullptr;
-  QCheckBox* FlatCheckBox1 = nullptr;
-  QPushButton* XP_Button1 = nullptr;
-  QPushButton* XP_Button2 = nullptr;
-  QPushButton* XP_Button3 = nullptr;
-  QPushButton* XP_Button4 = nullptr;
+  ClickLabel* Label8_ = nullptr;
+  QLabel* Image2_ = nullptr;
+  QComboBox* FlatComboBox1_ = nullptr;
+  QLabel* Label4_ = nullptr;
+  QLineEdit* FlatEdit3_ = nullptr;
+  QLabel* Label5_ = nullptr;
+  QLineEdit* FlatEdit4_ = nullptr;
+  QPushButton* FlatSpeedButton9_ = nullptr;
+  QCheckBox* FlatCheckBox1_ = nullptr;
+  QPushButton* XP_Button1_ = nullptr;
+  QPushButton* XP_Button2_ = nullptr;
+  QPushButton* XP_Button3_ = nullptr;
+  QPushButton* XP_Button4_ = nullptr;
 
   QDate workingDate_;  // DateTimePicker1
   BrowseFilter dialogFilter_ = BrowseFilter::Sound;

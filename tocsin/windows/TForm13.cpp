@@ -35,29 +35,29 @@ TForm13::TForm13(platform::SessionControl& session, ActiveForm& activeForm, QWid
   auto* content = new QWidget(this);  // the controls, below the caption bar
   content->setObjectName(QString::fromLatin1(kFlatContent));
   content->setGeometry(0, kCaptionBarHeight, kWidth, kHeight - kCaptionBarHeight);
-  Label1 = new QLabel(content);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(24, 22, 320, 28);
-  Label1->setAlignment(Qt::AlignCenter);
-  QFont warning = Label1->font();
+  Label1_ = new QLabel(content);
+  Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setGeometry(24, 22, 320, 28);
+  Label1_->setAlignment(Qt::AlignCenter);
+  QFont warning = Label1_->font();
   warning.setPixelSize(15);
   warning.setBold(true);
-  Label1->setFont(warning);
-  Label1->setStyleSheet(QStringLiteral("color: #b2281c;"));
-  FlatProgressBar1 = new QProgressBar(content);
-  FlatProgressBar1->setObjectName(QStringLiteral("FlatProgressBar1"));
-  FlatProgressBar1->setGeometry(34, 62, 300, 20);
-  FlatProgressBar1->setRange(0, Countdown::kFull);
-  FlatProgressBar1->setValue(0);
-  FlatProgressBar1->setTextVisible(false);
-  XP_Button1 = new QPushButton(QStringLiteral("取  消"), content);
-  XP_Button1->setObjectName(QStringLiteral("XP_Button1"));
-  XP_Button1->setGeometry(144, 102, 80, 30);
+  Label1_->setFont(warning);
+  Label1_->setStyleSheet(QStringLiteral("color: #b2281c;"));
+  FlatProgressBar1_ = new QProgressBar(content);
+  FlatProgressBar1_->setObjectName(QStringLiteral("FlatProgressBar1"));
+  FlatProgressBar1_->setGeometry(34, 62, 300, 20);
+  FlatProgressBar1_->setRange(0, Countdown::kFull);
+  FlatProgressBar1_->setValue(0);
+  FlatProgressBar1_->setTextVisible(false);
+  XP_Button1_ = new QPushButton(QStringLiteral("取  消"), content);
+  XP_Button1_->setObjectName(QStringLiteral("XP_Button1"));
+  XP_Button1_->setGeometry(144, 102, 80, 30);
 
   Timer1.setObjectName(QStringLiteral("Timer1"));
   Timer1.setInterval(1000);
   connect(&Timer1, &QTimer::timeout, this, &TForm13::Timer1Timer);
-  connect(XP_Button1, &QPushButton::clicked, this, &TForm13::XP_Button1Click);
+  connect(XP_Button1_, &QPushButton::clicked, this, &TForm13::XP_Button1Click);
   connect(captionBar_, &CaptionBar::closeClicked, this, &TForm13::XP_Button1Click);
 }
 
@@ -96,7 +96,7 @@ void TForm13::closeEvent(QCloseEvent* event) {
 // A running countdown keeps its pace; a cancelled one stays cancelled, however
 // late an activation arrives after the window closed.
 void TForm13::FormActivate() {
-  Label1->setText(QString::fromUtf8(countdownText(pending_)));
+  Label1_->setText(QString::fromUtf8(countdownText(pending_)));
   if (countdown_.running() && !Timer1.isActive()) Timer1.start();
 }
 
@@ -106,7 +106,7 @@ void TForm13::Timer1Timer() {
     return;
   }
   const bool full = countdown_.tick();
-  FlatProgressBar1->setValue(countdown_.position());
+  FlatProgressBar1_->setValue(countdown_.position());
   if (!full) return;
   editor_.close();
   requestPendingAction();
@@ -138,7 +138,7 @@ void TForm13::FormClose() {
   Timer1.stop();
   countdown_.cancel();
   actions_.abandon();
-  FlatProgressBar1->setValue(0);
+  FlatProgressBar1_->setValue(0);
 }
 
 }  // namespace langyu::tocsin

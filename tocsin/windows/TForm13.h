@@ -62,9 +62,9 @@ class TForm13 : public QWidget {
   AlarmAction pending_ = AlarmAction::ShutDown;
 
   CaptionBar* captionBar_ = nullptr;
-  QLabel* Label1 = nullptr;
-  QProgressBar* FlatProgressBar1 = nullptr;
-  QPushButton* XP_Button1 = nullptr;
+  QLabel* Label1_ = nullptr;
+  QProgressBar* FlatProgressBar1_ = nullptr;
+  QPushButton* XP_Button1_ = nullptr;
   QTimer Timer1{this};
 };
 

@@ -41,21 +41,21 @@ TForm14::TForm14()
   setAutoFillBackground(true);
 
   auto* memo = new TipMemo(this);
-  Memo1 = memo;
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(kInset, kInset, kWidth - 2 * kInset, kHeight - 2 * kInset);
-  Memo1->setReadOnly(true);
-  Memo1->setFrameShape(QFrame::NoFrame);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setContextMenuPolicy(Qt::PreventContextMenu);  // its pop-up menu is empty
-  Memo1->setFocusPolicy(Qt::NoFocus);
-  Memo1->document()->setDocumentMargin(0);
-  Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: #1e2a44; border: none; padding: 0 3px; }")
+  Memo1_ = memo;
+  Memo1_->setObjectName(QStringLiteral("Memo1"));
+  Memo1_->setGeometry(kInset, kInset, kWidth - 2 * kInset, kHeight - 2 * kInset);
+  Memo1_->setReadOnly(true);
+  Memo1_->setFrameShape(QFrame::NoFrame);
+  Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1_->setContextMenuPolicy(Qt::PreventContextMenu);  // its pop-up menu is empty
+  Memo1_->setFocusPolicy(Qt::NoFocus);
+  Memo1_->document()->setDocumentMargin(0);
+  Memo1_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: #1e2a44; border: none; padding: 0 3px; }")
                            .arg(kMemoColour.name()));
-  QFont font = Memo1->font();
+  QFont font = Memo1_->font();
   font.setPixelSize(12);
-  Memo1->setFont(font);
+  Memo1_->setFont(font);
   memo->moveTextDown(textOffset());
 }
 
@@ -66,7 +66,7 @@ TForm14::TForm14()
 // measured on a drawn sample: the Chinese glyphs come from a fallback
 // typeface, whose extent the font's own metrics do not tell.
 int TForm14::textOffset() const {
-  const QFont font = Memo1->font();
+  const QFont font = Memo1_->font();
   const QFontMetrics metrics(font);
   const QString sample = QStringLiteral("闹铃提示，到了！gpqy");
   const int baseline = metrics.height();
@@ -89,17 +89,17 @@ int TForm14::textOffset() const {
   }
   if (top < 0) return 0;
   const int inkHeight = bottom - top + 1;
-  const int wantedBaseline = (Memo1->height() - inkHeight) / 2 + (baseline - top);
+  const int wantedBaseline = (Memo1_->height() - inkHeight) / 2 + (baseline - top);
   return wantedBaseline - metrics.ascent();
 }
 
 void TForm14::showTip(const QString& text) {
-  Memo1->setPlainText(text);
+  Memo1_->setPlainText(text);
   show();
   raise();
 }
 
-QString TForm14::tip() const { return Memo1->toPlainText(); }
+QString TForm14::tip() const { return Memo1_->toPlainText(); }
 
 void TForm14::showEvent(QShowEvent* event) {
   if (QWindow* window = windowHandle()) platform::keepOffTaskbar(*window);

@@ -26,7 +26,7 @@ class TForm14 : public QWidget {
  private:
   int textOffset() const;
 
-  QPlainTextEdit* Memo1 = nullptr;
+  QPlainTextEdit* Memo1_ = nullptr;
 };
 
 }  // namespace langyu::tocsin
