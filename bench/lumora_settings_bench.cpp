@@ -1,8 +1,8 @@
 // Lumora's settings window: the time to show a page of twelve thumbnails of
 // 24-megapixel JPEG photos (6000 x 4000, 8 to 10 MB each, as a camera writes
 // them), from the files on disk.
-// - ThumbnailPageFromFiles: reading, decoding at the DCT scale and shrinking
-//   the twelve pictures, as the page loader does, without a window;
+// - ThumbnailPageFromFiles: the page loader's threads reading, decoding at
+//   the DCT scale and shrinking the twelve pictures, without a window;
 // - SettingsWindowPageShown: a line-down (or up) step on the settings
 //   window's scroll bar, asked from inside the window's event loop, until
 //   each of the twelve cells has been painted with its new thumbnail
@@ -30,14 +30,18 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "config/PageScrollBar.h"
 #include "config/PictureFolder.h"
 #include "config/SettingsWindows.h"
+#include "config/ThumbnailLoader.h"
 #include "config/Thumbnails.h"
 #include "imaging/tests/TestPictures.h"
 
@@ -124,13 +128,29 @@ void BM_ThumbnailPageFromFiles(benchmark::State& state) {
   application();  // Qt's main thread is this one, not a loading thread
   PhotoFolder& folder = photoFolder();
   const QStringList list = lumora::listPictureFiles(folder.photos);
+  std::mutex mutex;
+  std::condition_variable done;
+  int thumbnails = 0, reported = 0;
+  lumora::ThumbnailLoader loader([&](std::uint64_t, int, std::optional<QImage> thumbnail) {
+    std::lock_guard lock(mutex);
+    ++reported;
+    thumbnails += thumbnail ? 1 : 0;
+    done.notify_all();
+  });
   int first = 0;
   const double cpuBefore = processCpuMs();
   for (auto _ : state) {
-    const lumora::ThumbnailPage page = lumora::loadThumbnailPage(list, first, folder.photos, folder.program.path());
-    if (!page[11]) state.SkipWithError("a thumbnail did not load");
+    {
+      std::lock_guard lock(mutex);
+      thumbnails = reported = 0;
+    }
+    loader.loadPage(lumora::thumbnailPaths(list, first, folder.photos, folder.program.path()));
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return reported == lumora::kThumbnailsPerPage; });
+    if (thumbnails != lumora::kThumbnailsPerPage) state.SkipWithError("a thumbnail did not load");
     first = 12 - first;  // the other page: no file is read twice in a row
   }
+  state.counters["threads"] = lumora::ThumbnailLoader::defaultThreads();
   state.counters["cpu_ms"] = (processCpuMs() - cpuBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ThumbnailPageFromFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

@@ -1,5 +1,7 @@
 #include "config/TForm2.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -42,7 +44,13 @@ TForm2::TForm2(QString programFolder, const SettingsServices& services, TForm3& 
       services_(services),
       form3_(form3),
       form4_(form4),
-      form5_(form5) {
+      form5_(form5),
+      loader_([this](std::uint64_t page, int slot, std::optional<QImage> thumbnail) {
+        // On a loading thread: the cells are the window thread's.
+        QMetaObject::invokeMethod(
+            this, [this, page, slot, thumbnail = std::move(thumbnail)] { thumbnailReady(page, slot, thumbnail); },
+            Qt::QueuedConnection);
+      }) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("设置："));
   setFixedSize(kSettingsWidth, kSettingsHeight);
@@ -113,6 +121,8 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
+  loader_.cancel();
+  pagePending_ = 0;
   form3_.stopMusic();
   event->accept();
   emit closed();
@@ -152,16 +162,21 @@ void TForm2::startFirstPage() {
 }
 
 void TForm2::loadPage(int first) {
-  const ThumbnailPage page = loadThumbnailPage(memo1_, first, edit1_, programFolder_);
-  for (int k = 0; k < kThumbnailsPerPage; ++k) {
-    if (page[k]) {
-      images_[k]->setPixmap(QPixmap::fromImage(*page[k]));
-      images_[k]->show();
-    } else {
-      images_[k]->clear();
-      images_[k]->hide();
-    }
+  const ThumbnailPaths paths = thumbnailPaths(memo1_, first, edit1_, programFolder_);
+  for (QLabel* cell : images_) {
+    cell->clear();
+    cell->hide();
   }
+  pagePending_ = static_cast<int>(std::ranges::count_if(paths, [](const QString& path) { return !path.isEmpty(); }));
+  shownPage_ = loader_.loadPage(paths);
+}
+
+void TForm2::thumbnailReady(std::uint64_t page, int slot, const std::optional<QImage>& thumbnail) {
+  if (page != shownPage_ || pagePending_ == 0) return;
+  --pagePending_;
+  if (!thumbnail) return;  // the cell stays empty
+  images_[slot]->setPixmap(QPixmap::fromImage(*thumbnail));
+  images_[slot]->show();
 }
 
 void TForm2::ScrollBar1StepDown() {

@@ -8,14 +8,21 @@
 // shows its first page) when it first becomes active and whenever it becomes
 // active after the folder chooser's 确定; returning from the other windows
 // leaves the page as it is.
+//
+// A page's thumbnails are loaded off the window's thread (ThumbnailLoader):
+// its cells empty at once and each fills as its picture is done; the
+// thumbnails of a page left before they are done are dropped.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include "config/SettingsServices.h"
+#include "config/ThumbnailLoader.h"
 #include "config/ThumbnailPaging.h"
 
 class QLabel;
@@ -40,6 +47,7 @@ class TForm2 : public QWidget {
   const QStringList& pictureList() const { return memo1_; }     // Memo1
   const QString& reloadMarker() const { return edit2_; }        // Edit2
   const ThumbnailPaging& paging() const { return paging_; }
+  bool pageLoading() const { return pagePending_ > 0; }  // some of the page's thumbnails are still to come
 
   QLabel* image(int number) const { return images_[number - 1]; }  // Image1 to Image12
   PageScrollBar* scrollBar1() const { return scrollBar_; }
@@ -70,6 +78,7 @@ class TForm2 : public QWidget {
   void readPictureList();
   void startFirstPage();
   void loadPage(int first);
+  void thumbnailReady(std::uint64_t page, int slot, const std::optional<QImage>& thumbnail);
   void message(const QString& text);
 
   const QString programFolder_;
@@ -87,6 +96,11 @@ class TForm2 : public QWidget {
   std::array<QLabel*, kThumbnailsPerPage> images_{};
   PageScrollBar* scrollBar_ = nullptr;
   std::array<QToolButton*, 6> buttons_{};
+
+  std::uint64_t shownPage_ = 0;  // the loader's ticket of the page in the cells
+  int pagePending_ = 0;
+  // Last: destroyed first, it waits for its threads while the window is whole.
+  ThumbnailLoader loader_;
 };
 
 }  // namespace langyu::lumora

@@ -62,7 +62,14 @@ std::string jpeg(int width, int height) {
   return pictures::asString(pictures::encodeJpeg({.width = width, .height = height}));
 }
 
+// The page's thumbnails load off the window's thread: waits for the last.
+void waitForPage(TForm2& form) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.pageLoading(); }, 10000)) << "the page did not finish loading";
+}
+
+// Of the loaded page.
 int visibleThumbnails(TForm2& form) {
+  waitForPage(form);
   int shown = 0;
   for (int k = 1; k <= 12; ++k) shown += form.image(k)->isVisible() ? 1 : 0;
   return shown;
@@ -186,6 +193,7 @@ TEST_F(SettingsWindowsTest, ThumbnailPagesOfAStoredFolderStepAndJump) {
   EXPECT_EQ(form.paging().page(), 2);  // dragging alone changes no page
   bar->setSliderDown(false);
   EXPECT_EQ(form.paging().page(), 0);
+  waitForPage(form);
   EXPECT_TRUE(form.image(12)->isVisible());
   bar->triggerAction(QAbstractSlider::SliderSingleStepSub);  // on page 0: nothing
   EXPECT_EQ(form.paging().page(), 0);
@@ -217,6 +225,7 @@ TEST_F(SettingsWindowsTest, HostilePicturesGetNoThumbnailAndLeaveNothingOfTheBud
   writeIni("[sys]\r\ndir=" + program_.file("hostile") + "\r\n");
   TForm2& form = shown();
   ASSERT_EQ(form.pictureList().size(), std::size(cases));
+  waitForPage(form);
   for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
     EXPECT_EQ(form.image(k + 1)->isVisible(), cases[k].thumbnail) << cases[k].name;
   }
