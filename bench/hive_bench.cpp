@@ -37,7 +37,10 @@ void BM_ReadOneValue(benchmark::State& state) {
   langyu::testing::TempDir dir;
   dir.write("HKEY_CURRENT_USER.reg", hiveText(static_cast<int>(state.range(0))));
   RegistryKey key(HiveLocations::inFolder(dir.path().string()));
-  key.open(Hive::CurrentUser, kAlarmKey, OpenMode::OpenExisting, Access::Read);
+  if (const auto opened = key.open(Hive::CurrentUser, kAlarmKey, OpenMode::OpenExisting, Access::Read); !opened) {
+    state.SkipWithError(opened.failure().reason().c_str());
+    return;
+  }
   for (auto _ : state) benchmark::DoNotOptimize(key.readString("MT1"));
 }
 BENCHMARK(BM_ReadOneValue)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -46,7 +49,10 @@ void BM_SaveAnAlarm(benchmark::State& state) {
   langyu::testing::TempDir dir;
   dir.write("HKEY_CURRENT_USER.reg", hiveText(static_cast<int>(state.range(0))));
   RegistryKey key(HiveLocations::inFolder(dir.path().string()));
-  key.open(Hive::CurrentUser, kAlarmKey, OpenMode::OpenExisting, Access::ReadWrite);
+  if (const auto opened = key.open(Hive::CurrentUser, kAlarmKey, OpenMode::OpenExisting, Access::ReadWrite); !opened) {
+    state.SkipWithError(opened.failure().reason().c_str());
+    return;
+  }
   int n = 0;
   for (auto _ : state) {
     const std::string minute = "7:" + std::to_string(10 + n++ % 50);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "HiveText.h"
@@ -18,8 +19,10 @@ namespace {
 class ExclusiveLock {
  public:
   explicit ExclusiveLock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666)) {
+    if (fd_ < 0) error_ = errno;
     while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
       if (errno == EINTR) continue;
+      error_ = errno;
       ::close(fd_);
       fd_ = -1;
     }
@@ -31,37 +34,40 @@ class ExclusiveLock {
   ExclusiveLock& operator=(const ExclusiveLock&) = delete;
 
   bool held() const { return fd_ >= 0; }
+  int error() const { return error_; }  // why it is not held
 
  private:
   int fd_;
+  int error_ = 0;
 };
 
 }  // namespace
 
 HiveFile::HiveFile(std::string path, std::string rootName) : path_(std::move(path)), rootName_(std::move(rootName)) {}
 
-std::optional<HiveDocument> HiveFile::load() const {
+Outcome<HiveDocument> HiveFile::load() const {
   const Outcome<std::string> bytes = files::readSettingsFile(path_);
   if (bytes) return parseHive(bytes.value(), rootName_);
   if (bytes.failure().kind<files::ReadRefusal>() == files::ReadRefusal::Missing) return HiveDocument(rootName_);
-  return std::nullopt;
+  return bytes.failure();
 }
 
-bool HiveFile::isWritable() const {
+Outcome<void> HiveFile::checkWritable() const {
   const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
   std::error_code error;
   if (!folder.empty() && !std::filesystem::exists(folder, error)) std::filesystem::create_directories(folder, error);
-  return files::checkWritable(path_).ok();
+  return files::checkWritable(path_);
 }
 
-bool HiveFile::update(const std::function<bool(HiveDocument&)>& change) const {
-  if (!isWritable()) return false;
-  ExclusiveLock lock(path_ + ".lock");
-  if (!lock.held()) return false;
-  auto doc = load();
-  if (!doc) return false;
-  if (!change(*doc)) return true;
-  return files::replaceFileAtomically(path_, serializeHive(*doc)).ok();
+Outcome<void> HiveFile::update(const std::function<bool(HiveDocument&)>& change) const {
+  if (Outcome<void> writable = checkWritable(); !writable) return writable;
+  const std::string lockPath = path_ + ".lock";
+  ExclusiveLock lock(lockPath);
+  if (!lock.held()) return Failure("cannot lock " + lockPath + ": " + std::strerror(lock.error()));
+  Outcome<HiveDocument> doc = load();
+  if (!doc) return doc.failure();
+  if (!change(doc.value())) return {};
+  return files::replaceFileAtomically(path_, serializeHive(doc.value()));
 }
 
 }  // namespace langyu::registry

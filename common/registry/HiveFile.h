@@ -9,9 +9,9 @@
 // symbolic link is written through to the link's target.
 
 #include <functional>
-#include <optional>
 #include <string>
 
+#include "outcome/Outcome.h"
 #include "registry/HiveDocument.h"
 
 namespace langyu::registry {
@@ -23,17 +23,18 @@ class HiveFile {
   const std::string& path() const { return path_; }
 
   // The hive as it is now; a missing file (a dangling link too) is an empty
-  // hive. Nothing when the read was refused (a folder, pipe, device, a file
-  // over 16 MB: see files::readSettingsFile), so that nothing replaces it.
-  std::optional<HiveDocument> load() const;
+  // hive. The refusal of files::readSettingsFile when the read was refused (a
+  // folder, pipe, device, a file over 16 MB), so that nothing replaces it.
+  Outcome<HiveDocument> load() const;
 
-  // True when the hive may be rewritten: its folder exists (it is created
-  // when missing) and neither folder nor file is read-only.
-  bool isWritable() const;
+  // Success when the hive may be rewritten: its folder exists (it is created
+  // when missing) and neither folder nor file is read-only; otherwise why not.
+  Outcome<void> checkWritable() const;
 
   // Applies `change` to the hive as it is now and writes the result back when
-  // `change` reports a change. False when the hive could not be read or written.
-  bool update(const std::function<bool(HiveDocument&)>& change) const;
+  // `change` reports a change. The failure of the read, lock or write that
+  // stopped it otherwise.
+  Outcome<void> update(const std::function<bool(HiveDocument&)>& change) const;
 
  private:
   std::string path_;

@@ -9,25 +9,31 @@ RegistryKey::RegistryKey() : RegistryKey(HiveLocations::fromEnvironment()) {}
 
 RegistryKey::RegistryKey(HiveLocations locations) : locations_(std::move(locations)) {}
 
-bool RegistryKey::open(Hive hive, std::string_view path, OpenMode mode, Access access) {
+Outcome<void> RegistryKey::open(Hive hive, std::string_view path, OpenMode mode, Access access) {
   close();
   const auto canonical = normalizeKeyPath(text::utf8ToCp936(path));
-  if (!canonical) return false;
+  if (!canonical) return Failure("not a key path: " + std::string(path));
   HiveFile file(locations_.pathOf(hive), std::string(rootName(hive)));
-  if (access == Access::ReadWrite && !file.isWritable()) return false;
+  if (access == Access::ReadWrite) {
+    if (Outcome<void> writable = file.checkWritable(); !writable) return writable;
+  }
 
-  const auto doc = file.load();
-  if (!doc) return false;
-  if (!doc->hasKey(*canonical)) {
-    if (mode == OpenMode::OpenExisting) return false;
+  const Outcome<HiveDocument> doc = file.load();
+  if (!doc) return doc.failure();
+  if (!doc.value().hasKey(*canonical)) {
+    if (mode == OpenMode::OpenExisting) return Failure(std::string(path) + ": no such key in " + file.path());
     // Creating a key needs a hive that may be written, even though the key
     // is only written with its first value.
-    if (access == Access::Read && !file.isWritable()) return false;
+    if (access == Access::Read) {
+      if (const Outcome<void> writable = file.checkWritable(); !writable) {
+        return writable.failure().prefixed("cannot create key " + std::string(path) + ": ");
+      }
+    }
   }
   file_ = std::move(file);
   path_ = *canonical;
   access_ = access;
-  return true;
+  return {};
 }
 
 void RegistryKey::close() {
@@ -38,8 +44,8 @@ void RegistryKey::close() {
 std::optional<HiveEntry> RegistryKey::find(std::string_view name) const {
   const auto storedName = storedValueName(name);
   if (!file_ || !storedName) return std::nullopt;
-  const auto doc = file_->load();
-  const HiveEntry* entry = doc ? doc->findValue(path_, *storedName) : nullptr;
+  const Outcome<HiveDocument> doc = file_->load();
+  const HiveEntry* entry = doc ? doc.value().findValue(path_, *storedName) : nullptr;
   if (!entry) return std::nullopt;
   return *entry;
 }
@@ -58,19 +64,21 @@ std::optional<std::int32_t> RegistryKey::readInteger(std::string_view name) cons
   return static_cast<std::int32_t>(entry->number);
 }
 
-bool RegistryKey::writeValues(const ValueBatch& batch) {
-  if (!file_ || access_ != Access::ReadWrite || !batch.isWritable()) return false;
+Outcome<void> RegistryKey::writeValues(const ValueBatch& batch) {
+  if (!file_) return Failure("no key is open");
+  if (access_ != Access::ReadWrite) return Failure("key opened for reading only: " + text::cp936ToUtf8(path_));
+  if (!batch.isWritable()) return Failure("a value name holds a line break or NUL");
   return file_->update([&](HiveDocument& doc) {
     for (const HiveEntry& value : batch.entries()) doc.setValue(path_, value);
     return !batch.entries().empty();
   });
 }
 
-bool RegistryKey::writeString(std::string_view name, std::string_view value) {
+Outcome<void> RegistryKey::writeString(std::string_view name, std::string_view value) {
   return writeValues(ValueBatch().string(name, value));
 }
 
-bool RegistryKey::writeInteger(std::string_view name, std::int32_t value) {
+Outcome<void> RegistryKey::writeInteger(std::string_view name, std::int32_t value) {
   return writeValues(ValueBatch().integer(name, value));
 }
 
@@ -79,8 +87,9 @@ bool RegistryKey::deleteValue(std::string_view name) {
   const auto storedName = storedValueName(name);
   if (!storedName) return false;
   bool deleted = false;
-  const bool written = file_->update([&](HiveDocument& doc) { return deleted = doc.deleteValue(path_, *storedName); });
-  return written && deleted;
+  const Outcome<void> written =
+      file_->update([&](HiveDocument& doc) { return deleted = doc.deleteValue(path_, *storedName); });
+  return written.ok() && deleted;
 }
 
 }  // namespace langyu::registry

@@ -15,15 +15,23 @@
 //   RegistryKey key;
 //   if (key.open(Hive::CurrentUser, "Control Panel\\Desktop\\Dizir2",
 //                OpenMode::CreateIfMissing, Access::ReadWrite)) {
-//     key.writeValues(ValueBatch().string("mt1", "RUN").integer("mt1s3", 0));
+//     const Outcome<void> saved =
+//         key.writeValues(ValueBatch().string("mt1", "RUN").integer("mt1s3", 0));
 //     key.close();
 //   }
+//
+// Opening and writing report why they failed, for a log or a message: the
+// failure of the file operation beneath them (files::readSettingsFile,
+// files::checkWritable, files::replaceFileAtomically) where one stopped them,
+// otherwise what was wrong with the request (a malformed path, a missing key,
+// a name that cannot be stored).
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "outcome/Outcome.h"
 #include "registry/HiveFile.h"
 #include "registry/HiveLocations.h"
 #include "registry/ValueBatch.h"
@@ -38,11 +46,11 @@ class RegistryKey {
   RegistryKey();  // hives where the environment puts them
   explicit RegistryKey(HiveLocations locations);
 
-  // False when the path is malformed, the hive file was refused (see
+  // Fails when the path is malformed, the hive file was refused (see
   // files::readSettingsFile), the key is missing and may not be created, or
   // read-write access is asked of a hive that cannot be written (a read-only
   // file or folder, or no right to write machine-wide).
-  bool open(Hive hive, std::string_view path, OpenMode mode, Access access);
+  Outcome<void> open(Hive hive, std::string_view path, OpenMode mode, Access access);
   void close();
   bool isOpen() const { return file_.has_value(); }
 
@@ -53,9 +61,9 @@ class RegistryKey {
   // Writes need a key opened for read-write; see ValueBatch for the rules of
   // names and strings. writeValues stores the whole batch in one rewrite of
   // the hive, or nothing.
-  bool writeValues(const ValueBatch& batch);
-  bool writeString(std::string_view name, std::string_view value);
-  bool writeInteger(std::string_view name, std::int32_t value);
+  Outcome<void> writeValues(const ValueBatch& batch);
+  Outcome<void> writeString(std::string_view name, std::string_view value);
+  Outcome<void> writeInteger(std::string_view name, std::int32_t value);
 
   // True when the value existed and was removed.
   bool deleteValue(std::string_view name);

@@ -35,7 +35,7 @@ class ConfigDialogTest : public ::testing::Test {
   }
   bool keyExists() const {
     RegistryKey key(locations());
-    return key.open(Hive::CurrentUser, kSettingsKey, OpenMode::OpenExisting, Access::Read);
+    return key.open(Hive::CurrentUser, kSettingsKey, OpenMode::OpenExisting, Access::Read).ok();
   }
 
   static QLineEdit* edit(const QDialog& d, int id) { return d.findChild<QLineEdit*>(QString("edit%1").arg(id)); }
@@ -74,9 +74,9 @@ TEST_F(ConfigDialogTest, OpeningWritesTheLoadedNumbersIntoTheEditBoxes) {
   {
     RegistryKey key(locations());
     ASSERT_TRUE(key.open(Hive::CurrentUser, kSettingsKey, OpenMode::CreateIfMissing, Access::ReadWrite));
-    key.writeString("FLOCKEN", "6000");
-    key.writeString("KRISTALLE", "0");
-    key.writeString("GROESSE", "-4");
+    ASSERT_TRUE(key.writeString("FLOCKEN", "6000"));
+    ASSERT_TRUE(key.writeString("KRISTALLE", "0"));
+    ASSERT_TRUE(key.writeString("GROESSE", "-4"));
   }
   const SettingsStore store(locations());
   CConfigDialog dialog(store, "");

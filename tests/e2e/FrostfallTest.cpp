@@ -37,7 +37,7 @@ void storeSettings(const ProgramFolder& folder, const std::map<std::string, std:
   langyu::registry::RegistryKey key(langyu::registry::HiveLocations::inFolder(folder.registryDir().string()));
   ASSERT_TRUE(key.open(langyu::registry::Hive::CurrentUser, "SOFTWARE\\Kelvar\\Frostfall",
                        langyu::registry::OpenMode::CreateIfMissing, langyu::registry::Access::ReadWrite));
-  for (const auto& [name, value] : values) key.writeString(name, value);
+  for (const auto& [name, value] : values) ASSERT_TRUE(key.writeString(name, value));
 }
 
 std::optional<std::string> storedSetting(const ProgramFolder& folder, const char* name) {

@@ -118,14 +118,15 @@ Outcome<platform::AutostartOutcome> AlarmStore::save(int slot, const SlotFields&
   if (!key) return failed;
   // The flag and the slot's values go in one rewrite of the hive: a kill
   // leaves all of them written or none, never a new time with an old action.
-  const bool written = key->writeValues(registry::ValueBatch()
-                                            .integer(kFlagName, autoRun ? 1 : 0)
-                                            .string(setMarkName(slot), kSetMark)
-                                            .string(fieldName(slot, SlotField::Date), fields.date.toStdString())
-                                            .string(fieldName(slot, SlotField::Time), fields.time.toStdString())
-                                            .integer(fieldName(slot, SlotField::Action), fields.action)
-                                            .string(fieldName(slot, SlotField::Tip), fields.tip.toStdString())
-                                            .string(fieldName(slot, SlotField::Path), fields.path.toStdString()));
+  const Outcome<void> written =
+      key->writeValues(registry::ValueBatch()
+                           .integer(kFlagName, autoRun ? 1 : 0)
+                           .string(setMarkName(slot), kSetMark)
+                           .string(fieldName(slot, SlotField::Date), fields.date.toStdString())
+                           .string(fieldName(slot, SlotField::Time), fields.time.toStdString())
+                           .integer(fieldName(slot, SlotField::Action), fields.action)
+                           .string(fieldName(slot, SlotField::Tip), fields.tip.toStdString())
+                           .string(fieldName(slot, SlotField::Path), fields.path.toStdString()));
   key->close();
   if (!written) return failed;
 

@@ -74,7 +74,7 @@ AutostartOutcome SessionAutostart::disable(const RunValue& value, RunValueRemova
   bool cleared = false;
   if (key.open(value.hive, value.keyPath, registry::OpenMode::CreateIfMissing, registry::Access::ReadWrite)) {
     if (removal == RunValueRemoval::WriteEmpty) {
-      cleared = key.writeString(value.valueName, "");
+      cleared = key.writeString(value.valueName, "").ok();
     } else {
       key.deleteValue(value.valueName);  // a value that was not there is as good as deleted
       cleared = !key.valueExists(value.valueName);

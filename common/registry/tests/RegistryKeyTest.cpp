@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 
+#include "files/FileAccess.h"
 #include "testsupport/HostileFiles.h"
 #include "testsupport/KilledWriter.h"
 #include "registry/HiveText.h"
@@ -205,7 +206,7 @@ TEST_F(RegistryKeyTest, AReadOnlyHiveRefusesWritesAndStaysAsItWas) {
     EXPECT_FALSE(k.open(Hive::LocalMachine, "Run", OpenMode::CreateIfMissing, Access::ReadWrite)) << c.name;
     EXPECT_FALSE(k.open(Hive::LocalMachine, "Run", OpenMode::OpenExisting, Access::ReadWrite)) << c.name;
     EXPECT_FALSE(k.open(Hive::LocalMachine, "New", OpenMode::CreateIfMissing, Access::Read)) << c.name;
-    EXPECT_EQ(k.open(Hive::LocalMachine, "Run", OpenMode::CreateIfMissing, Access::Read), c.fileExists) << c.name;
+    EXPECT_EQ(k.open(Hive::LocalMachine, "Run", OpenMode::CreateIfMissing, Access::Read).ok(), c.fileExists) << c.name;
     EXPECT_FALSE(k.writeString("a", "2")) << c.name;
     EXPECT_FALSE(k.deleteValue("a")) << c.name;
     if (c.fileExists) {
@@ -214,6 +215,50 @@ TEST_F(RegistryKeyTest, AReadOnlyHiveRefusesWritesAndStaysAsItWas) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(machine.path()), {}), c.fileExists ? 1 : 0)
         << c.name;
   }
+}
+
+// A refused open or write says what stopped it: the file layer's own words
+// where a file operation did, otherwise what was wrong with the request.
+TEST_F(RegistryKeyTest, ARefusalSaysWhatStoppedIt) {
+  const std::string hive = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Dizir2]\r\n\r\n";
+  dir.write("HKEY_CURRENT_USER.reg", hive);
+  TempDir locked;
+  const HiveLocations lockedLocations = HiveLocations::inFolder(locked.path().string());
+  locked.write("HKEY_CURRENT_USER.reg", hive);
+  ::chmod(lockedLocations.currentUser.c_str(), 0444);
+  TempDir refused;
+  const HiveLocations refusedLocations = HiveLocations::inFolder(refused.path().string());
+  std::filesystem::create_directory(refusedLocations.currentUser);
+
+  const auto openIn = [](const HiveLocations& where, std::string_view path, OpenMode mode, Access access) {
+    return RegistryKey(where).open(Hive::CurrentUser, path, mode, access);
+  };
+  const std::string readOnly = langyu::files::checkWritable(lockedLocations.currentUser).failure().reason();
+  const struct {
+    const char* name;
+    langyu::Outcome<void> attempt;
+    std::string reason;
+  } cases[] = {
+      {"malformed path", openIn(locations, "a\\\\b", OpenMode::CreateIfMissing, Access::Read),
+       "not a key path: a\\\\b"},
+      {"missing key", openIn(locations, "Nowhere", OpenMode::OpenExisting, Access::Read),
+       "Nowhere: no such key in " + locations.currentUser},
+      {"read-only hive, for writing", openIn(lockedLocations, kAlarmKey, OpenMode::OpenExisting, Access::ReadWrite),
+       readOnly},
+      {"read-only hive, a key to create", openIn(lockedLocations, "New", OpenMode::CreateIfMissing, Access::Read),
+       "cannot create key New: " + readOnly},
+      {"refused hive", openIn(refusedLocations, kAlarmKey, OpenMode::CreateIfMissing, Access::Read),
+       langyu::files::readSettingsFile(refusedLocations.currentUser).failure().reason()},
+      {"name with a line break", opened(kAlarmKey).writeString("bad\nname", "x"),
+       "a value name holds a line break or NUL"},
+      {"key opened for reading", opened(kAlarmKey, OpenMode::OpenExisting, Access::Read).writeInteger("Flag", 1),
+       "key opened for reading only: Control Panel\\Desktop\\Dizir2"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(c.attempt) << c.name;
+    EXPECT_EQ(c.attempt.failure().reason(), c.reason) << c.name;
+  }
+  EXPECT_EQ(TempDir::read(locations.currentUser), hive);
 }
 
 TEST_F(RegistryKeyTest, WritersInTwoProcessesLoseNothing) {
@@ -225,8 +270,8 @@ TEST_F(RegistryKeyTest, WritersInTwoProcessesLoseNothing) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       RegistryKey k = key();
-      bool ok = k.open(Hive::CurrentUser, kAlarmKey, OpenMode::CreateIfMissing, Access::ReadWrite);
-      for (int i = 0; ok && i < kWritesEach; ++i) ok = k.writeInteger(prefix + std::to_string(i), i);
+      bool ok = k.open(Hive::CurrentUser, kAlarmKey, OpenMode::CreateIfMissing, Access::ReadWrite).ok();
+      for (int i = 0; ok && i < kWritesEach; ++i) ok = k.writeInteger(prefix + std::to_string(i), i).ok();
       ::_exit(ok ? 0 : 1);
     }
     children.push_back(pid);
@@ -266,7 +311,7 @@ TEST_F(RegistryKeyTest, HostileHivesStayAsTheyAreUntilAValueIsSavedAndKeepWhatCo
     }
     RegistryKey writer = key();
     const bool openedForWriting =
-        writer.open(Hive::CurrentUser, "Software\\Langyu", OpenMode::CreateIfMissing, Access::ReadWrite);
+        writer.open(Hive::CurrentUser, "Software\\Langyu", OpenMode::CreateIfMissing, Access::ReadWrite).ok();
     EXPECT_EQ(snapshot(path), before);
 
     switch (shape.read) {

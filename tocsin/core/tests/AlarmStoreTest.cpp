@@ -40,7 +40,8 @@ class AlarmStoreTest : public ::testing::Test, public testing::StoreFixture {
 
   int valuesOf(int slot) const {
     registry::RegistryKey k(hives);
-    k.open(Hive::CurrentUser, AlarmStore::kKeyPath, registry::OpenMode::OpenExisting, registry::Access::Read);
+    // No key: no values.
+    (void)k.open(Hive::CurrentUser, AlarmStore::kKeyPath, registry::OpenMode::OpenExisting, registry::Access::Read);
     int count = k.valueExists(setMarkName(slot));
     for (SlotField f : {SlotField::Date, SlotField::Time, SlotField::Action, SlotField::Tip, SlotField::Path}) {
       count += k.valueExists(fieldName(slot, f));
@@ -198,7 +199,8 @@ TEST_F(AlarmStoreTest, TheAutoRunBoxKeepsTheRunValueAndTheAutostartEntryInStep) 
   };
   for (const auto& c : cases) {
     StoreFixture f;
-    f.key(Hive::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run").writeString("Dizir2", "/old/Tocsin");
+    ASSERT_TRUE(f.key(Hive::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run")
+                    .writeString("Dizir2", "/old/Tocsin"));
     if (!c.machineWritable) ::chmod(f.hives.localMachine.c_str(), 0444);
     if (!c.ticked) {
       std::filesystem::create_directories(f.autostartFolder);

@@ -2,6 +2,7 @@
 // An alarm store on hive files and an autostart folder of its own.
 
 #include <QDateTime>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
@@ -34,7 +35,7 @@ class StoreFixture {
 
   registry::RegistryKey key(registry::Hive hive, const char* path) const {
     registry::RegistryKey k(hives);
-    k.open(hive, path, registry::OpenMode::CreateIfMissing, registry::Access::ReadWrite);
+    EXPECT_TRUE(k.open(hive, path, registry::OpenMode::CreateIfMissing, registry::Access::ReadWrite)) << path;
     return k;
   }
   registry::RegistryKey alarmKey() const { return key(registry::Hive::CurrentUser, AlarmStore::kKeyPath); }
