@@ -181,7 +181,7 @@ void CConfigDialog::okClicked() {
   for (const FrostOption& option : frostOptions()) {
     if (option.dialogEdit) settings_.*option.field = number(option.dialogEdit);
   }
-  store_.save(settings_);
+  (void)store_.save(settings_);  // a failed save closes the dialog all the same, unreported
   accept();
 }
 

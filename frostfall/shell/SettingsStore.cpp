@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "registry/RegistryKey.h"
 #include "text/Cp936.h"
@@ -64,17 +65,21 @@ void SettingsStore::load(FrostSettings& s) const {
   s.clamp();
 }
 
-bool SettingsStore::save(const FrostSettings& settings) const {
+Outcome<void> SettingsStore::save(const FrostSettings& settings) const {
   FrostSettings s = settings;
   s.clamp();
   RegistryKey key(locations_);
-  if (!key.open(Hive::CurrentUser, kSettingsKey, OpenMode::CreateIfMissing, Access::ReadWrite)) return false;
-  bool written = true;
+  if (Outcome<void> opened = key.open(Hive::CurrentUser, kSettingsKey, OpenMode::CreateIfMissing, Access::ReadWrite);
+      !opened) {
+    return opened;
+  }
+  Outcome<void> saved;
   for (const FrostOption& option : frostOptions()) {
-    written = key.writeString(option.name, std::to_string(s.*option.field)) && written;
+    Outcome<void> written = key.writeString(option.name, std::to_string(s.*option.field));
+    if (saved && !written) saved = std::move(written);
   }
   key.close();
-  return written;
+  return saved;
 }
 
 }  // namespace langyu::frostfall

@@ -16,13 +16,14 @@
 // Either way everything is clamped last.
 //
 // save(): clamps, then writes every option in the table's order, creating
-// the key when needed. Failures are not reported to the user; the
-// result tells the caller.
+// the key when needed; when a write fails the others are still tried, and the
+// first failure tells the caller why. Failures are not reported to the user.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "outcome/Outcome.h"
 #include "registry/HiveLocations.h"
 #include "sim/FrostSettings.h"
 
@@ -36,7 +37,7 @@ class SettingsStore {
   explicit SettingsStore(registry::HiveLocations locations);
 
   void load(FrostSettings& settings) const;
-  bool save(const FrostSettings& settings) const;
+  Outcome<void> save(const FrostSettings& settings) const;
 
  private:
   registry::HiveLocations locations_;

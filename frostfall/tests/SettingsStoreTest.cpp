@@ -205,7 +205,9 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenReportsFailureAndKeepsWhatWas
   std::filesystem::permissions(dir_.path() / "HKEY_CURRENT_USER.reg", std::filesystem::perms::owner_read);
   FrostSettings s;
   s.flakes = 1000;
-  EXPECT_FALSE(SettingsStore(locations()).save(s));
+  const Outcome<void> saved = SettingsStore(locations()).save(s);
+  ASSERT_FALSE(saved);
+  EXPECT_NE(saved.failure().reason().find(dir_.path().string()), std::string::npos) << saved.failure().reason();
   EXPECT_EQ(load().flakes, 900);
 }
 
