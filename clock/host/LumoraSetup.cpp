@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <string>
+
 namespace langyu::clock {
 
 void installOrConfigureLumora(const QString& windowsFolder, const QString& carriedProgram,
@@ -14,23 +16,28 @@ void installOrConfigureLumora(const QString& windowsFolder, const QString& carri
     actions.run(Launch::L13);
     return;
   }
-  saveFileFromRes(carriedProgram, installed);  // a failure is tried again next time
+  (void)saveFileFromRes(carriedProgram, installed);  // a failure is tried again next time
   actions.run(Launch::L10);
   actions.showMessage(QString::fromUtf16(kLumoraFirstSetupText), QString::fromUtf16(kLumoraFirstSetupTitle));
 }
 
-bool saveFileFromRes(const QString& resource, const QString& fileName) {
+Outcome<void> saveFileFromRes(const QString& resource, const QString& fileName) {
+  const auto because = [](const QFileDevice& file) { return ": " + file.errorString().toStdString(); };
   QFile source(resource);
-  if (!source.open(QIODevice::ReadOnly)) return false;
+  if (!source.open(QIODevice::ReadOnly)) return Failure("cannot read " + resource.toStdString() + because(source));
   const QByteArray bytes = source.readAll();
-  if (bytes.isEmpty()) return false;
+  if (bytes.isEmpty()) return Failure(resource.toStdString() + " is empty");
   QSaveFile target(fileName);
-  if (!target.open(QIODevice::WriteOnly)) return false;
-  if (target.write(bytes) != bytes.size()) return false;
-  if (!target.commit()) return false;
+  if (!target.open(QIODevice::WriteOnly)) return Failure("cannot create " + fileName.toStdString() + because(target));
+  if (target.write(bytes) != bytes.size() || !target.commit()) {
+    return Failure("cannot write " + fileName.toStdString() + because(target));
+  }
   using P = QFileDevice;
-  return QFile::setPermissions(fileName, P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup |
-                                             P::ReadOther | P::ExeOther);
+  if (!QFile::setPermissions(fileName, P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup |
+                                           P::ReadOther | P::ExeOther)) {
+    return Failure("cannot make " + fileName.toStdString() + " runnable");
+  }
+  return {};
 }
 
 }  // namespace langyu::clock

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "LaunchCommands.h"
+#include "outcome/Outcome.h"
 
 namespace langyu::clock {
 
@@ -30,7 +31,7 @@ void installOrConfigureLumora(const QString& windowsFolder, const QString& carri
                               const LumoraSetupActions& actions);
 
 // Copies `resource` (a Qt resource or a file) byte for byte to `fileName`, as
-// a program the user may run. False on any failure, leaving no partial file.
-bool saveFileFromRes(const QString& resource, const QString& fileName);
+// a program the user may run. On a failure, why, leaving no partial file.
+Outcome<void> saveFileFromRes(const QString& resource, const QString& fileName);
 
 }  // namespace langyu::clock

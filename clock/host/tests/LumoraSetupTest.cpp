@@ -76,14 +76,18 @@ TEST_F(LumoraSetup, FailedWriteStillOpensTheSettingsAndTellsAndTheNextUseTriesAg
     const char* why;
     std::string windowsFolder;
     bool carriedExists;
+    std::string blamed;  // the file the copy's failure names
   } cases[] = {
-      {"missing Windows folder", dir_.file("no-such-folder"), true},
-      {"Windows folder is a file", dir_.write("plain-file", "x"), true},
-      {"nothing carried", dir_.file("windows"), false},
+      {"missing Windows folder", dir_.file("no-such-folder"), true, dir_.file("no-such-folder/Lumora.scr")},
+      {"Windows folder is a file", dir_.write("plain-file", "x"), true, dir_.file("plain-file/Lumora.scr")},
+      {"nothing carried", dir_.file("windows"), false, dir_.file("not-carried.scr")},
   };
   for (const auto& c : cases) {
     Recorded log;
     const QString carried = c.carriedExists ? carried_ : QString::fromStdString(dir_.file("not-carried.scr"));
+    const auto copied = saveFileFromRes(carried, QString::fromStdString(c.windowsFolder + "/Lumora.scr"));
+    ASSERT_FALSE(copied) << c.why;
+    EXPECT_NE(copied.failure().reason().find(c.blamed), std::string::npos) << c.why << ": " << copied.failure().reason();
     installOrConfigureLumora(QString::fromStdString(c.windowsFolder), carried, recordingActions(log));
     EXPECT_EQ(log.steps, (std::vector<std::string>{"L10", kMessage})) << c.why;
     EXPECT_FALSE(std::filesystem::exists(c.windowsFolder + "/Lumora.scr")) << c.why;
