@@ -1,19 +1,11 @@
 #include "SettingText.h"
 
 #include "StoredValue.h"
-
-#include <QLocale>
-
-#include <cmath>
+#include "text/Numbers.h"
 
 namespace langyu::clock {
 
-std::optional<double> settingNumber(const QString& text) {
-  bool ok = false;
-  const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+std::optional<double> settingNumber(const QString& text) { return text::decimalNumber(text.trimmed().toStdString()); }
 
 std::optional<bool> settingSwitch(const QString& text) {
   const auto value = storedNumber(text);

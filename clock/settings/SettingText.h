@@ -1,8 +1,8 @@
 #pragma once
-// How the faces turn the text of a save.ini value into what they apply, beside
-// the whole numbers and colours of StoredValue.h. A value that is missing,
-// empty or no number gives nothing, and the caller keeps the face's initial
-// state for that setting.
+// How the faces and the panel turn the text of a save.ini value into what they
+// apply, beside the whole numbers and colours of StoredValue.h. A value that
+// is missing, empty or no number gives nothing, and the caller keeps its
+// initial state (or default) for that setting.
 
 #include <QString>
 
@@ -10,8 +10,9 @@
 
 namespace langyu::clock {
 
-// A decimal number, blanks around it allowed ("255", " 1 ", "16665.5",
-// "1.5E+04"); nothing for other text and for infinities.
+// A decimal number as text::decimalNumber reads it, blanks around it allowed
+// ("255", " 1 ", "16665.5", "1.5E+04"); nothing for other text and for
+// infinities.
 std::optional<double> settingNumber(const QString& text);
 
 // An on/off value: on exactly when the whole number equals 1; nothing when the

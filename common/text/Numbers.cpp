@@ -1,6 +1,8 @@
 #include "text/Numbers.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "text/Trim.h"
@@ -53,6 +55,18 @@ std::optional<std::uint32_t> digitsNumber(std::string_view text) {
   const Digits d = readDigits(text);
   if (d.end != text.size() || d.magnitude > UINT32_MAX) return std::nullopt;
   return static_cast<std::uint32_t>(d.magnitude);
+}
+
+std::optional<double> decimalNumber(std::string_view text) {
+  // from_chars takes a minus but no plus sign.
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-')) return std::nullopt;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace langyu::text

@@ -1,6 +1,6 @@
 #pragma once
-// Whole numbers read from decimal text (settings files, registry values,
-// command lines, edit fields), each reader named for what it accepts.
+// Numbers read from decimal text (settings files, registry values, command
+// lines, edit fields), each reader named for what it accepts.
 
 #include <cstdint>
 #include <optional>
@@ -22,5 +22,11 @@ std::optional<std::int32_t> leadingNumber(std::string_view text);
 // to 4294967295; nothing for an empty text, any other character, or a larger
 // value.
 std::optional<std::uint32_t> digitsNumber(std::string_view text);
+
+// The whole text as one finite decimal number that may have a fraction and an
+// exponent, with an optional sign ("05000", "+1", "-.5", "5000.5",
+// "1.5E+04"); nothing for an empty text, any other character (blanks, group
+// separators, "0x", "inf", "nan"), or a value beyond the range of a double.
+std::optional<double> decimalNumber(std::string_view text);
 
 }  // namespace langyu::text

@@ -1,4 +1,4 @@
-// Trimming and whole numbers: the rules every settings reader shares.
+// Trimming and numbers: the rules every settings reader shares.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -56,6 +56,18 @@ TEST(LeadingNumber, TheNumberATextBeginsWithSaturated) {
       {"viele", {}},          {"", {}},              {"+", {}},   {"- 5", {}},             {"1e3", 1},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(leadingNumber(text), value) << text;
+}
+
+TEST(DecimalNumber, TheWholeTextWithFractionAndExponentOrNothing) {
+  const std::pair<std::string_view, std::optional<double>> cases[] = {
+      {"05000", 5000.0},      {"+1", 1.0},      {"-.5", -0.5},     {"5.", 5.0},        {"5000.5", 5000.5},
+      {"1.5E+04", 15000.0},   {"5e3", 5000.0},  {"1e308", 1e308},  {"", {}},           {"+", {}},
+      {"-", {}},              {".", {}},        {"+-5", {}},       {"--5", {}},        {" 5", {}},
+      {"5 ", {}},             {"1,000", {}},    {"0x10", {}},      {"1e", {}},         {"1.5e3.2", {}},
+      {"inf", {}},            {"-infinity", {}}, {"nan", {}},      {"５", {}},         {"1e309", {}},
+      {"-1e309", {}},         {"1e-400", {}},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(decimalNumber(text), value) << text;
 }
 
 }  // namespace
