@@ -1,6 +1,8 @@
 #include "shell/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "text/WindowIdText.h"
 
@@ -9,13 +11,11 @@ namespace {
 
 using text::windowIdFromText;
 
-// Leading decimal digits of `text` from `pos` after blanks (and one ':').
-std::optional<unsigned long> handleAfter(const std::string& text, std::size_t pos) {
-  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == ':')) ++pos;
-  std::size_t end = pos;
-  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-  if (end == pos) return std::nullopt;
-  return windowIdFromText(text.substr(pos, end - pos));
+// The window id in the decimal digits that `text` holds from `pos` on, after
+// blanks and ':'; anything after the digits is ignored.
+std::optional<unsigned long> handleAfter(std::string_view text, std::size_t pos) {
+  const std::string_view rest = text.substr(std::min(text.find_first_not_of(" \t:", pos), text.size()));
+  return windowIdFromText(std::string(rest.substr(0, rest.find_first_not_of("0123456789"))));
 }
 
 }  // namespace

@@ -38,9 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{{"/P:123"}, kNone, {SaverMode::Preview, 123}},
         CommandCase{{"/p"}, kNone, {SaverMode::Refused, 0}},
         CommandCase{{"/p", "window"}, kNone, {SaverMode::Refused, 0}},
+        CommandCase{{"/p", "0x2a00007"}, kNone, {SaverMode::Refused, 0}},  // decimal only in this form
+        CommandCase{{"/p", "4294967296"}, kNone, {SaverMode::Refused, 0}},
+        CommandCase{{"/p", "4294967295"}, kNone, {SaverMode::Preview, 4294967295}},
         CommandCase{{"/c"}, kNone, {SaverMode::Configure, 0}},
         CommandCase{{"/c:5678"}, kNone, {SaverMode::Configure, 5678}},
         CommandCase{{"/C", "5678"}, kNone, {SaverMode::Configure, 5678}},
+        CommandCase{{"/c:77x"}, kNone, {SaverMode::Configure, 77}},
         CommandCase{{}, kNone, {SaverMode::Configure, 0}},
         CommandCase{{"/"}, kNone, {SaverMode::Configure, 0}},
         CommandCase{{"/a", "1234"}, kNone, {SaverMode::ChangePassword, 0}},
