@@ -128,7 +128,7 @@ finish "$utilities"
 if have gnome-clocks && have dbus-run-session; then
   # GTK draws with cairo, as Qt's widgets do here: Xvfb has no GPU, and
   # GTK's GL renderer would run on the CPU.
-  GDK_BACKEND=x11 GSK_RENDERER=cairo GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 LANG=C.UTF-8 \
+  GDK_BACKEND=x11 GSK_RENDERER=cairo GSETTINGS_BACKEND=memory GTK_A11Y=none NO_AT_BRIDGE=1 LANG=C.UTF-8 \
     dbus-run-session -- gnome-clocks >/dev/null 2>&1 &
   clocks=$!
   wait_window "Clocks"
@@ -141,6 +141,9 @@ if have gnome-clocks && have dbus-run-session; then
   measure "$clocks"
   row "stopwatch running / gnome-clocks' stopwatch" "$own + X $server %" \
     "$(awk -v a="$own" -v b="$server" 'BEGIN { print a + b }')"
+  # Ending the program lets dbus-run-session end its bus with it.
+  pkill -P "$clocks" || true
+  sleep 1
   finish "$clocks"
 else
   row "stopwatch running / gnome-clocks' stopwatch"
