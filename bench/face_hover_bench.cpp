@@ -14,10 +14,10 @@
 
 #include <memory>
 
-#include "CIniFile.h"
-#include "FaceHost.h"
-#include "FaceWindow.h"
+#include "faces/FaceHost.h"
+#include "faces/FaceWindow.h"
 #include "platform/TimeSource.h"
+#include "settings/CIniFile.h"
 #include "testsupport/TempDir.h"
 
 namespace {

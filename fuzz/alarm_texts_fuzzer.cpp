@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "DateTimeText.h"
+#include "core/DateTimeText.h"
 
 using langyu::tocsin::DateTimeText;
 

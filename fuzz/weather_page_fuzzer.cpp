@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "WeatherPage.h"
+#include "weather/WeatherPage.h"
 
 using namespace langyu::clock;
 

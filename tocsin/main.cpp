@@ -4,17 +4,17 @@
 
 #include <QApplication>
 
-#include "AlarmStore.h"
-#include "TocsinDialogs.h"
-#include "TocsinProgram.h"
 #include "app/SuiteApplication.h"
-#include "platform/session/InstanceGuard.h"
-#include "platform/launch/Launcher.h"
-#include "platform/audio/MediaAudioPlayer.h"
+#include "core/AlarmStore.h"
 #include "platform/Paths.h"
-#include "platform/session/SessionControl.h"
 #include "platform/TimeSource.h"
+#include "platform/audio/MediaAudioPlayer.h"
+#include "platform/launch/Launcher.h"
+#include "platform/session/InstanceGuard.h"
+#include "platform/session/SessionControl.h"
 #include "switches/TestSwitches.h"
+#include "windows/TocsinDialogs.h"
+#include "windows/TocsinProgram.h"
 
 int main(int argc, char** argv) {
   using namespace langyu;

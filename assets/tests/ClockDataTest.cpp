@@ -12,9 +12,9 @@
 #include <QImageReader>
 
 #include "GeneratedFolder.h"
-#include "SaveIni.h"
 #include "files/FileAccess.h"
 #include "ini/ProfileFile.h"
+#include "settings/SaveIni.h"
 #include "testsupport/TempDir.h"
 #include "text/Cp936.h"
 

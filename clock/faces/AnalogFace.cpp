@@ -1,10 +1,10 @@
-#include "AnalogFace.h"
+#include "faces/AnalogFace.h"
 
 #include <QPainter>
 
-#include "SaveIni.h"
-#include "StoredColour.h"
-#include "StoredValue.h"
+#include "settings/SaveIni.h"
+#include "settings/StoredColour.h"
+#include "settings/StoredValue.h"
 
 using langyu::clock::colourFromColorRef;
 using langyu::faces::kHandCentre;

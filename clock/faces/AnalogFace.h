@@ -7,9 +7,9 @@
 
 #include <array>
 
-#include "HandGeometry.h"
-#include "SecondTimer.h"
-#include "SkinnedFace.h"
+#include "faces/HandGeometry.h"
+#include "faces/SecondTimer.h"
+#include "faces/SkinnedFace.h"
 
 namespace langyu::clock {
 

@@ -1,4 +1,4 @@
-#include "DigitCells.h"
+#include "faces/DigitCells.h"
 
 namespace langyu::faces {
 

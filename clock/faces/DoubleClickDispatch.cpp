@@ -1,9 +1,9 @@
-#include "DoubleClickDispatch.h"
+#include "faces/DoubleClickDispatch.h"
 
-#include "CIniFile.h"
-#include "FaceHost.h"
-#include "SaveIni.h"
-#include "StoredValue.h"
+#include "faces/FaceHost.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
+#include "settings/StoredValue.h"
 
 namespace langyu::faces {
 

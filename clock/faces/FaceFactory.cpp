@@ -1,7 +1,7 @@
-#include "FaceWindow.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
+#include "faces/FaceWindow.h"
+#include "faces/Form2.h"
+#include "faces/Form3.h"
+#include "faces/Form4.h"
 
 namespace langyu::clock {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "图形时钟": the analog face, settings section Skin1, skins in Skins/Skin1.
 
-#include "AnalogFace.h"
+#include "faces/AnalogFace.h"
 
 namespace langyu::clock {
 

@@ -2,7 +2,7 @@
 // "卡通图形时钟": the cartoon analog face, settings section Skin2, skins in
 // Skins/Skin2, shorter hands than Form2.
 
-#include "AnalogFace.h"
+#include "faces/AnalogFace.h"
 
 namespace langyu::clock {
 

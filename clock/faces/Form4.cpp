@@ -1,9 +1,9 @@
-#include "Form4.h"
+#include "faces/Form4.h"
 
 #include <QPainter>
 
-#include "SaveIni.h"
 #include "imaging/PictureLoader.h"
+#include "settings/SaveIni.h"
 
 using namespace langyu::faces;
 

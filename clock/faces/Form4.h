@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "DigitCells.h"
-#include "SecondTimer.h"
-#include "SkinnedFace.h"
+#include "faces/DigitCells.h"
+#include "faces/SecondTimer.h"
+#include "faces/SkinnedFace.h"
 
 namespace langyu::clock {
 

@@ -1,4 +1,4 @@
-#include "HandGeometry.h"
+#include "faces/HandGeometry.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "SecondAim.h"
+#include "faces/SecondAim.h"
 
 namespace langyu::faces {
 namespace {

@@ -1,4 +1,4 @@
-#include "SecondTimer.h"
+#include "faces/SecondTimer.h"
 
 namespace langyu::faces {
 

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "SecondAim.h"
+#include "faces/SecondAim.h"
 #include "platform/TimeSource.h"
 
 namespace langyu::faces {

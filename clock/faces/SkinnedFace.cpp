@@ -1,19 +1,19 @@
-#include "SkinnedFace.h"
+#include "faces/SkinnedFace.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
-#include "DoubleClickDispatch.h"
-#include "FaceHost.h"
-#include "SettingText.h"
-#include "StoredValue.h"
-#include "Twips.h"
+#include "faces/DoubleClickDispatch.h"
+#include "faces/FaceHost.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
+#include "platform/Paths.h"
 #include "platform/x11/FrameInput.h"
 #include "platform/x11/TaskbarHint.h"
-#include "platform/Paths.h"
+#include "settings/SettingText.h"
+#include "settings/StoredValue.h"
+#include "settings/Twips.h"
 
 using langyu::clock::pixelsFromTwipsText;
 using langyu::clock::storedNumber;

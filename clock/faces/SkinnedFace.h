@@ -7,9 +7,9 @@
 
 #include <QPixmap>
 
-#include "CIniFile.h"
-#include "FaceWindow.h"
-#include "SaveIni.h"
+#include "faces/FaceWindow.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 #include "widgets/WindowDrag.h"
 
 namespace langyu::clock {

@@ -1,8 +1,8 @@
-#include "AutoAlphaPeriod.h"
+#include "host/AutoAlphaPeriod.h"
 
 #include <cmath>
 
-#include "SettingText.h"
+#include "settings/SettingText.h"
 
 namespace langyu::clock {
 

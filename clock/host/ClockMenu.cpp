@@ -1,4 +1,4 @@
-#include "ClockMenu.h"
+#include "host/ClockMenu.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 
 #include <iterator>
 
-#include "MenuIconKeys.h"
+#include "host/MenuIconKeys.h"
 
 namespace langyu::clock {
 namespace {

@@ -1,4 +1,4 @@
-#include "ColourBox.h"
+#include "host/ColourBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "DialogHelperProcess.h"
+#include "host/DialogHelperProcess.h"
 
 #include <QCoreApplication>
 #include <QEvent>

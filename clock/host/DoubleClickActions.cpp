@@ -1,4 +1,4 @@
-#include "DoubleClickActions.h"
+#include "host/DoubleClickActions.h"
 
 namespace langyu::clock {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "LaunchCommands.h"
+#include "host/LaunchCommands.h"
 
 namespace langyu::clock {
 

@@ -1,8 +1,8 @@
-#include "FaceSet.h"
+#include "host/FaceSet.h"
 
 #include <algorithm>
 
-#include "FaceWindow.h"
+#include "faces/FaceWindow.h"
 
 namespace langyu::clock {
 

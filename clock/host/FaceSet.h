@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "HostServices.h"
+#include "host/HostServices.h"
 
 namespace langyu::clock {
 

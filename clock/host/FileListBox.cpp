@@ -1,4 +1,4 @@
-#include "FileListBox.h"
+#include "host/FileListBox.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
 // Form1: start-up, apply-and-hide, the panel window, the tray icon, exit.
 
-#include "Form1.h"
+#include "host/Form1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,26 +15,26 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "AutoAlphaPeriod.h"
-#include "ClockMenu.h"
-#include "FaceWindow.h"
-#include "MemoryRelease.h"
-#include "PanelState.h"
-#include "PlayerWindows.h"
-#include "StoredValue.h"
-#include "TrayIconText.h"
-#include "UtilityWindows.h"
-#include "panel/AutoAlphaPage.h"
-#include "panel/BasicPage.h"
-#include "panel/ChimePage.h"
-#include "panel/FacePage.h"
-#include "panel/FacesPage.h"
-#include "panel/MenuStylePage.h"
-#include "panel/OtherPage.h"
-#include "panel/PanelControls.h"
+#include "faces/FaceWindow.h"
+#include "host/AutoAlphaPeriod.h"
+#include "host/ClockMenu.h"
+#include "host/MemoryRelease.h"
+#include "host/PanelState.h"
+#include "host/TrayIconText.h"
+#include "host/panel/AutoAlphaPage.h"
+#include "host/panel/BasicPage.h"
+#include "host/panel/ChimePage.h"
+#include "host/panel/FacePage.h"
+#include "host/panel/FacesPage.h"
+#include "host/panel/MenuStylePage.h"
+#include "host/panel/OtherPage.h"
+#include "host/panel/PanelControls.h"
 #include "platform/Paths.h"
-#include "platform/x11/TaskbarHint.h"
 #include "platform/TimeSource.h"
+#include "platform/x11/TaskbarHint.h"
+#include "player/PlayerWindows.h"
+#include "settings/StoredValue.h"
+#include "utilities/UtilityWindows.h"
 
 using namespace langyu::clock;
 

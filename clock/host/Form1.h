@@ -30,17 +30,17 @@
 #include <functional>
 #include <memory>
 
-#include "CIniFile.h"
-#include "FaceHost.h"
-#include "FaceSet.h"
-#include "HostServices.h"
-#include "HourlyChime.h"
-#include "LaunchCommands.h"
-#include "ReportRelay.h"
-#include "SaveIni.h"
-#include "SkinChoices.h"
-#include "WebAddresses.h"
-#include "panel/PanelContext.h"
+#include "faces/FaceHost.h"
+#include "host/FaceSet.h"
+#include "host/HostServices.h"
+#include "host/HourlyChime.h"
+#include "host/LaunchCommands.h"
+#include "host/ReportRelay.h"
+#include "host/SkinChoices.h"
+#include "host/WebAddresses.h"
+#include "host/panel/PanelContext.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 
 class QPushButton;
 class QSystemTrayIcon;

@@ -2,10 +2,10 @@
 
 #include <QTimer>
 
-#include "Form1.h"
-#include "panel/ChimePage.h"
-#include "platform/audio/AudioPlayer.h"
+#include "host/Form1.h"
+#include "host/panel/ChimePage.h"
 #include "platform/TimeSource.h"
+#include "platform/audio/AudioPlayer.h"
 
 using namespace langyu::clock;
 

@@ -3,15 +3,15 @@
 #include <QAction>
 #include <QApplication>
 
-#include "ClockMenu.h"
-#include "DoubleClickActions.h"
-#include "Form1.h"
-#include "LumoraSetup.h"
-#include "PlayerWindows.h"
-#include "UtilityWindows.h"
+#include "host/ClockMenu.h"
+#include "host/DoubleClickActions.h"
+#include "host/Form1.h"
+#include "host/LumoraSetup.h"
 #include "platform/launch/DesktopCommands.h"
 #include "platform/launch/LaunchTableRunner.h"
 #include "platform/launch/Launcher.h"
+#include "player/PlayerWindows.h"
+#include "utilities/UtilityWindows.h"
 
 using namespace langyu::clock;
 

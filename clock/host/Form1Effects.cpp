@@ -5,12 +5,12 @@
 #include <QAction>
 #include <QTimer>
 
-#include "AutoAlphaPeriod.h"
-#include "ClockMenu.h"
-#include "FaceWindow.h"
-#include "Form1.h"
-#include "StoredValue.h"
-#include "panel/AutoAlphaPage.h"
+#include "faces/FaceWindow.h"
+#include "host/AutoAlphaPeriod.h"
+#include "host/ClockMenu.h"
+#include "host/Form1.h"
+#include "host/panel/AutoAlphaPage.h"
+#include "settings/StoredValue.h"
 
 using namespace langyu::clock;
 

@@ -6,14 +6,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Form1.h"
-#include "panel/AutoAlphaPage.h"
-#include "panel/BasicPage.h"
-#include "panel/ChimePage.h"
-#include "panel/FacesPage.h"
-#include "panel/MenuStylePage.h"
-#include "panel/OtherPage.h"
-#include "panel/PanelControls.h"
+#include "host/Form1.h"
+#include "host/panel/AutoAlphaPage.h"
+#include "host/panel/BasicPage.h"
+#include "host/panel/ChimePage.h"
+#include "host/panel/FacesPage.h"
+#include "host/panel/MenuStylePage.h"
+#include "host/panel/OtherPage.h"
+#include "host/panel/PanelControls.h"
 
 using namespace langyu::clock;
 

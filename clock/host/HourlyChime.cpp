@@ -1,4 +1,4 @@
-#include "HourlyChime.h"
+#include "host/HourlyChime.h"
 
 namespace langyu::clock {
 

@@ -1,4 +1,4 @@
-#include "LaunchCommands.h"
+#include "host/LaunchCommands.h"
 
 namespace langyu::clock {
 

@@ -1,4 +1,4 @@
-#include "LumoraSetup.h"
+#include "host/LumoraSetup.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "LaunchCommands.h"
+#include "host/LaunchCommands.h"
 #include "outcome/Outcome.h"
 
 namespace langyu::clock {

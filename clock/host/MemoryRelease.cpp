@@ -1,4 +1,4 @@
-#include "MemoryRelease.h"
+#include "host/MemoryRelease.h"
 
 #include <malloc.h>
 #include <sys/mman.h>

@@ -1,4 +1,4 @@
-#include "MenuIconKeys.h"
+#include "host/MenuIconKeys.h"
 
 #include <QRegularExpression>
 

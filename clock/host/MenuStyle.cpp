@@ -1,4 +1,4 @@
-#include "MenuStyle.h"
+#include "host/MenuStyle.h"
 
 #include <QLinearGradient>
 #include <QMenu>

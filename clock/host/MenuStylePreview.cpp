@@ -1,9 +1,9 @@
-#include "MenuStylePreview.h"
+#include "host/MenuStylePreview.h"
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 
-#include "MenuStyle.h"
+#include "host/MenuStyle.h"
 
 namespace langyu::clock {
 namespace {

@@ -1,4 +1,4 @@
-#include "PanelDialogAnswer.h"
+#include "host/PanelDialogAnswer.h"
 
 namespace langyu::clock {
 

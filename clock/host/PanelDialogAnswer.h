@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "HostServices.h"
+#include "host/HostServices.h"
 
 namespace langyu::clock {
 

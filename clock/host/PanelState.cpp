@@ -1,9 +1,9 @@
-#include "PanelState.h"
+#include "host/PanelState.h"
 
-#include "CIniFile.h"
-#include "DoubleClickActions.h"
-#include "SaveIni.h"
-#include "StoredValue.h"
+#include "host/DoubleClickActions.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
+#include "settings/StoredValue.h"
 
 namespace langyu::clock {
 namespace {

@@ -1,12 +1,12 @@
-#include "QtPanelDialogs.h"
+#include "host/QtPanelDialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QWindow>
 
-#include "DialogHelperProcess.h"
-#include "MemoryRelease.h"
-#include "PanelDialogAnswer.h"
+#include "host/DialogHelperProcess.h"
+#include "host/MemoryRelease.h"
+#include "host/PanelDialogAnswer.h"
 
 namespace langyu::clock {
 

@@ -7,7 +7,7 @@
 #include <QMap>
 #include <QPointer>
 
-#include "HostServices.h"
+#include "host/HostServices.h"
 
 class QMessageBox;
 

@@ -1,4 +1,4 @@
-#include "ReportRelay.h"
+#include "host/ReportRelay.h"
 
 #include <QMetaObject>
 

@@ -1,4 +1,4 @@
-#include "SkinChoices.h"
+#include "host/SkinChoices.h"
 
 #include <QDir>
 

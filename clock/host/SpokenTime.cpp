@@ -1,4 +1,4 @@
-#include "SpokenTime.h"
+#include "host/SpokenTime.h"
 
 namespace langyu::clock {
 namespace {

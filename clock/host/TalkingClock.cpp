@@ -1,8 +1,8 @@
-#include "TalkingClock.h"
+#include "host/TalkingClock.h"
 
-#include "SpokenTime.h"
-#include "platform/audio/TalkingVoice.h"
+#include "host/SpokenTime.h"
 #include "platform/TimeSource.h"
+#include "platform/audio/TalkingVoice.h"
 
 namespace langyu::clock {
 

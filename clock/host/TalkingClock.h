@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "HostServices.h"
+#include "host/HostServices.h"
 
 namespace langyu::platform {
 class AudioPlayer;

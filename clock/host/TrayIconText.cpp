@@ -1,4 +1,4 @@
-#include "TrayIconText.h"
+#include "host/TrayIconText.h"
 
 namespace langyu::clock {
 

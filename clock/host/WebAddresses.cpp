@@ -1,4 +1,4 @@
-#include "WebAddresses.h"
+#include "host/WebAddresses.h"
 
 namespace langyu::clock {
 

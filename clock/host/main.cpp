@@ -5,22 +5,22 @@
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 
-#include "FaceWindow.h"
-#include "Form1.h"
-#include "QtPanelDialogs.h"
-#include "SoundHelperProcess.h"
-#include "TalkingClock.h"
-#include "TrayIconText.h"
 #include "app/SuiteApplication.h"
-#include "platform/launch/Autostart.h"
-#include "platform/launch/DesktopCommands.h"
-#include "platform/session/InstanceGuard.h"
-#include "platform/launch/LaunchTableRunner.h"
-#include "platform/launch/Launcher.h"
-#include "platform/audio/MediaAudioPlayer.h"
-#include "platform/audio/MediaTransport.h"
+#include "faces/FaceWindow.h"
+#include "host/Form1.h"
+#include "host/QtPanelDialogs.h"
+#include "host/TalkingClock.h"
+#include "host/TrayIconText.h"
 #include "platform/Paths.h"
 #include "platform/TimeSource.h"
+#include "platform/audio/MediaAudioPlayer.h"
+#include "platform/audio/MediaTransport.h"
+#include "platform/launch/Autostart.h"
+#include "platform/launch/DesktopCommands.h"
+#include "platform/launch/LaunchTableRunner.h"
+#include "platform/launch/Launcher.h"
+#include "platform/session/InstanceGuard.h"
+#include "player/SoundHelperProcess.h"
 
 namespace {
 using namespace langyu;

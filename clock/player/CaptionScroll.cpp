@@ -1,4 +1,4 @@
-#include "CaptionScroll.h"
+#include "player/CaptionScroll.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "Drives.h"
+#include "player/Drives.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FolderLists.h"
+#include "player/FolderLists.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "SongFolder.h"
+#include "player/SongFolder.h"
 
 namespace langyu::clock {
 

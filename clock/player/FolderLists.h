@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "Drives.h"
+#include "player/Drives.h"
 
 namespace langyu::clock {
 

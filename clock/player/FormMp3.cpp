@@ -1,4 +1,4 @@
-#include "FormMp3.h"
+#include "player/FormMp3.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "FolderLists.h"
-#include "SaveIni.h"
-#include "SongFolder.h"
-#include "StoredValue.h"
-#include "TransportBar.h"
-#include "TwipsLayout.h"
 #include "platform/Paths.h"
+#include "player/FolderLists.h"
+#include "player/SongFolder.h"
+#include "player/TransportBar.h"
+#include "settings/SaveIni.h"
+#include "settings/StoredValue.h"
+#include "settings/TwipsLayout.h"
 
 using langyu::clock::placeInTwips;
 using langyu::clock::sizeInTwips;
@@ -88,9 +88,13 @@ QString FormMp3::setting(const saveini::Key& key) {
   return ini_.ReadString(key.sectionText(), key.nameText(), key.capacity);
 }
 
-// The player writes its section as "mp3"; section names ignore case.
+// The player writes its section as "mp3"; section names ignore case. What it
+// stores is a convenience (the last song, auto-play): a refused write is
+// logged, and the music goes on without a message box in the way.
 void FormMp3::writeSetting(const saveini::Key& key, const QString& value) {
-  ini_.WriteString(key.sectionText().toLower(), key.nameText(), value);
+  if (!ini_.WriteString(key.sectionText().toLower(), key.nameText(), value)) {
+    qWarning("点播机的设置 %s 没有保存：%s", qUtf8Printable(key.nameText()), qUtf8Printable(ini_.ErrorMsg));
+  }
 }
 
 void FormMp3::load() {

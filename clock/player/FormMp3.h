@@ -13,10 +13,10 @@
 
 #include <memory>
 
-#include "CIniFile.h"
-#include "CaptionScroll.h"
-#include "SaveIni.h"
 #include "platform/audio/MediaTransport.h"
+#include "player/CaptionScroll.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,16 +1,16 @@
-#include "PlayerWindows.h"
+#include "player/PlayerWindows.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "CIniFile.h"
-#include "Form9.h"
-#include "FormMp3.h"
-#include "SaveIni.h"
-#include "StoredValue.h"
-#include "platform/x11/Centring.h"
-#include "platform/audio/MediaTransport.h"
 #include "platform/Paths.h"
+#include "platform/audio/MediaTransport.h"
+#include "platform/x11/Centring.h"
+#include "player/FormMp3.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
+#include "settings/StoredValue.h"
+#include "weather/Form9.h"
 
 namespace langyu::clock {
 namespace {

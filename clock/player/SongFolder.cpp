@@ -1,4 +1,4 @@
-#include "SongFolder.h"
+#include "player/SongFolder.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
-#include "SoundHelperProcess.h"
+#include "player/SoundHelperProcess.h"
 
 #include <QProcess>
 
-#include "SoundHelperProtocol.h"
+#include "player/SoundHelperProtocol.h"
 
 namespace langyu::clock {
 namespace {

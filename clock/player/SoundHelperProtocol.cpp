@@ -1,4 +1,4 @@
-#include "SoundHelperProtocol.h"
+#include "player/SoundHelperProtocol.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "TransportBar.h"
+#include "player/TransportBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

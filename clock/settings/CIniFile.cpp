@@ -1,4 +1,4 @@
-#include "CIniFile.h"
+#include "settings/CIniFile.h"
 
 #include "ini/ProfileFile.h"
 #include "text/Trim.h"

@@ -1,11 +1,11 @@
-#include "SaveIni.h"
+#include "settings/SaveIni.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "CIniFile.h"
-#include "Twips.h"
 #include "pixels/ColorRef.h"
+#include "settings/CIniFile.h"
+#include "settings/Twips.h"
 
 namespace langyu::clock::saveini {
 namespace {

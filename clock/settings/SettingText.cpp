@@ -1,6 +1,6 @@
-#include "SettingText.h"
+#include "settings/SettingText.h"
 
-#include "StoredValue.h"
+#include "settings/StoredValue.h"
 #include "text/Numbers.h"
 
 namespace langyu::clock {

@@ -1,6 +1,6 @@
-#include "StoredValue.h"
+#include "settings/StoredValue.h"
 
-#include "StoredColour.h"
+#include "settings/StoredColour.h"
 #include "text/Numbers.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "Twips.h"
+#include "settings/Twips.h"
 
 #include <cmath>
 
-#include "SettingText.h"
+#include "settings/SettingText.h"
 
 namespace langyu::clock {
 namespace {

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "Twips.h"
+#include "settings/Twips.h"
 
 namespace langyu::clock {
 

@@ -1,4 +1,4 @@
-#include "DigitLabel.h"
+#include "utilities/DigitLabel.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Form5.h"
+#include "utilities/Form5.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -10,7 +10,7 @@
 
 #include <utility>
 
-#include "WindowGeometry.h"
+#include "utilities/WindowGeometry.h"
 
 using namespace langyu::clock;
 

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "Pages.h"
+#include "utilities/Pages.h"
 
 class QPushButton;
 class QWebEngineView;

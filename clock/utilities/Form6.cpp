@@ -1,4 +1,4 @@
-#include "Form6.h"
+#include "utilities/Form6.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -7,8 +7,8 @@
 #include <chrono>
 #include <type_traits>
 
-#include "DigitLabel.h"
-#include "WindowGeometry.h"
+#include "utilities/DigitLabel.h"
+#include "utilities/WindowGeometry.h"
 
 using namespace langyu::clock;
 

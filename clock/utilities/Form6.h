@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "Stopwatch.h"
+#include "utilities/Stopwatch.h"
 
 class DigitLabel;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "Form8.h"
+#include "utilities/Form8.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,8 +7,8 @@
 
 #include <utility>
 
-#include "UtilityPictures.h"
-#include "WindowGeometry.h"
+#include "utilities/UtilityPictures.h"
+#include "utilities/WindowGeometry.h"
 
 using namespace langyu::clock;
 

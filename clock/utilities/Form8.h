@@ -9,8 +9,8 @@
 #include <array>
 #include <functional>
 
-#include "CIniFile.h"
-#include "Timetable.h"
+#include "settings/CIniFile.h"
+#include "utilities/Timetable.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "PageViewerProcess.h"
+#include "utilities/PageViewerProcess.h"
 
 #include <QProcess>
 

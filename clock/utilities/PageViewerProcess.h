@@ -17,7 +17,7 @@
 
 #include <optional>
 
-#include "Pages.h"
+#include "utilities/Pages.h"
 
 class QProcess;
 

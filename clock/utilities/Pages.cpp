@@ -1,4 +1,4 @@
-#include "Pages.h"
+#include "utilities/Pages.h"
 
 namespace langyu::clock {
 

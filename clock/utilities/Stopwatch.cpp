@@ -1,4 +1,4 @@
-#include "Stopwatch.h"
+#include "utilities/Stopwatch.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "SystemInformation.h"
+#include "utilities/SystemInformation.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
-#include "Timetable.h"
+#include "utilities/Timetable.h"
 
-#include "CIniFile.h"
 #include "platform/Paths.h"
+#include "settings/CIniFile.h"
 
 namespace langyu::clock {
 

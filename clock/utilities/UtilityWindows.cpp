@@ -1,12 +1,12 @@
-#include "UtilityWindows.h"
+#include "utilities/UtilityWindows.h"
 
-#include "Form6.h"
-#include "Form8.h"
-#include "PageViewerProcess.h"
-#include "SystemInformation.h"
-#include "frmAbout.h"
 #include "platform/TimeSource.h"
 #include "switches/TestSwitches.h"
+#include "utilities/Form6.h"
+#include "utilities/Form8.h"
+#include "utilities/PageViewerProcess.h"
+#include "utilities/SystemInformation.h"
+#include "utilities/frmAbout.h"
 
 namespace langyu::clock {
 

@@ -20,8 +20,8 @@
 #include <functional>
 #include <memory>
 
-#include "Pages.h"
 #include "registry/HiveLocations.h"
+#include "utilities/Pages.h"
 
 class Form6;
 class Form8;

@@ -1,4 +1,4 @@
-#include "WindowGeometry.h"
+#include "utilities/WindowGeometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>

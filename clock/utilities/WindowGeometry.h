@@ -4,7 +4,7 @@
 
 #include <QSize>
 
-#include "TwipsLayout.h"
+#include "settings/TwipsLayout.h"
 
 class QWidget;
 

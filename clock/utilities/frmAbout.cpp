@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "utilities/frmAbout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "AboutText.h"
-#include "SystemInformation.h"
-#include "UtilityPictures.h"
-#include "WindowGeometry.h"
 #include "platform/x11/TaskbarHint.h"
+#include "utilities/AboutText.h"
+#include "utilities/SystemInformation.h"
+#include "utilities/UtilityPictures.h"
+#include "utilities/WindowGeometry.h"
 
 using namespace langyu::clock;
 

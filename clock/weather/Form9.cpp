@@ -1,4 +1,4 @@
-#include "Form9.h"
+#include "weather/Form9.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "FragmentView.h"
-#include "PageFetch.h"
-#include "RegionCities.h"
-#include "TwipsLayout.h"
-#include "WeatherPage.h"
 #include "files/FileAccess.h"
-#include "platform/launch/LaunchTable.h"
 #include "platform/Paths.h"
+#include "platform/launch/LaunchTable.h"
+#include "settings/TwipsLayout.h"
+#include "weather/FragmentView.h"
+#include "weather/PageFetch.h"
+#include "weather/RegionCities.h"
+#include "weather/WeatherPage.h"
 
 using langyu::clock::placeInTwips;
 namespace weather = langyu::clock::weather;

@@ -1,4 +1,4 @@
-#include "FragmentView.h"
+#include "weather/FragmentView.h"
 
 #include <QRegularExpression>
 

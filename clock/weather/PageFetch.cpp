@@ -1,4 +1,4 @@
-#include "PageFetch.h"
+#include "weather/PageFetch.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -6,7 +6,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-#include "WeatherPage.h"
+#include "weather/WeatherPage.h"
 
 namespace langyu::clock {
 

@@ -1,4 +1,4 @@
-#include "RegionCities.h"
+#include "weather/RegionCities.h"
 
 namespace langyu::clock {
 namespace {

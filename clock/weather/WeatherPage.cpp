@@ -1,4 +1,4 @@
-#include "WeatherPage.h"
+#include "weather/WeatherPage.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -12,9 +12,7 @@
 
 #include <memory>
 
-#include "CIniFile.h"
 #include "ClockOnDesktop.h"
-#include "SaveIni.h"
 #include "harness/Desktop.h"
 #include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
@@ -22,6 +20,8 @@
 #include "harness/WindowInspector.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 
 using langyu::clock::CIniFile;
 namespace saveini = langyu::clock::saveini;

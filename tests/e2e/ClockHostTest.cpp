@@ -15,15 +15,15 @@
 #include <fstream>
 #include <memory>
 
-#include "CIniFile.h"
 #include "ClockOnDesktop.h"
-#include "MenuStyle.h"
-#include "SaveIni.h"
 #include "harness/Desktop.h"
 #include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
 #include "harness/RunningProgram.h"
 #include "harness/WindowInspector.h"
+#include "host/MenuStyle.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 
 // Xlib after Qt: its macros (Bool, Status) break Qt headers.
 #include <X11/Xatom.h>

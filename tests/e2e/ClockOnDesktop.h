@@ -12,12 +12,12 @@
 #include <optional>
 #include <string>
 
-#include "CIniFile.h"
-#include "SaveIni.h"
 #include "harness/Desktop.h"
 #include "harness/ProgramFolder.h"
 #include "harness/RunningProgram.h"
 #include "harness/WindowInspector.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 #include "testsupport/VirtualDisplay.h"
 
 namespace langyu::e2e {

@@ -18,14 +18,14 @@
 #include <memory>
 #include <set>
 
-#include "CIniFile.h"
 #include "ClockOnDesktop.h"
-#include "SaveIni.h"
 #include "harness/Desktop.h"
 #include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"
 #include "harness/RunningProgram.h"
 #include "harness/WindowInspector.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 #include "testsupport/MissingTool.h"
 
 using langyu::clock::CIniFile;

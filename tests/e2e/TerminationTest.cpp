@@ -11,7 +11,7 @@
 #include <ostream>
 #include <thread>
 
-#include "AlarmStore.h"
+#include "core/AlarmStore.h"
 #include "harness/Desktop.h"
 #include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"

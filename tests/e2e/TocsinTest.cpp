@@ -10,7 +10,7 @@
 #include <fstream>
 #include <thread>
 
-#include "AlarmStore.h"
+#include "core/AlarmStore.h"
 #include "harness/Desktop.h"
 #include "harness/DisplayKind.h"
 #include "harness/ProgramFolder.h"

@@ -1,8 +1,8 @@
-#include "ActionLayout.h"
+#include "core/ActionLayout.h"
 
 #include <QStringList>
 
-#include "AlarmModel.h"
+#include "core/AlarmModel.h"
 
 namespace langyu::tocsin {
 

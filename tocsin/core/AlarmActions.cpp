@@ -1,8 +1,8 @@
-#include "AlarmActions.h"
+#include "core/AlarmActions.h"
 
 #include <QFileInfo>
 
-#include "DateTimeText.h"
+#include "core/DateTimeText.h"
 
 namespace langyu::tocsin {
 namespace {

@@ -13,7 +13,7 @@
 
 #include <QString>
 
-#include "AlarmStore.h"
+#include "core/AlarmStore.h"
 
 namespace langyu::tocsin {
 

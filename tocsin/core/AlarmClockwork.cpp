@@ -1,4 +1,4 @@
-#include "AlarmClockwork.h"
+#include "core/AlarmClockwork.h"
 
 namespace langyu::tocsin {
 

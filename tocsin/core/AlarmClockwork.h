@@ -15,9 +15,9 @@
 
 #include <array>
 
-#include "AlarmActions.h"
-#include "AlarmScheduler.h"
-#include "AlarmStore.h"
+#include "core/AlarmActions.h"
+#include "core/AlarmScheduler.h"
+#include "core/AlarmStore.h"
 #include "platform/TimeSource.h"
 
 namespace langyu::tocsin {

@@ -1,4 +1,4 @@
-#include "AlarmModel.h"
+#include "core/AlarmModel.h"
 
 namespace langyu::tocsin {
 

@@ -1,4 +1,4 @@
-#include "AlarmScheduler.h"
+#include "core/AlarmScheduler.h"
 
 namespace langyu::tocsin {
 

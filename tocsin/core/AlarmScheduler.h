@@ -19,7 +19,7 @@
 #include <array>
 #include <functional>
 
-#include "AlarmStore.h"
+#include "core/AlarmStore.h"
 #include "platform/TimeSource.h"
 
 namespace langyu::tocsin {

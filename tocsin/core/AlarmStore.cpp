@@ -1,7 +1,7 @@
-#include "AlarmStore.h"
+#include "core/AlarmStore.h"
 
-#include "DateTimeText.h"
-#include "DueTest.h"
+#include "core/DateTimeText.h"
+#include "core/DueTest.h"
 #include "platform/launch/DesktopEntry.h"
 #include "registry/RegistryKey.h"
 

@@ -34,7 +34,7 @@
 #include <optional>
 #include <string>
 
-#include "AlarmModel.h"
+#include "core/AlarmModel.h"
 #include "outcome/Outcome.h"
 #include "platform/launch/Autostart.h"
 #include "registry/HiveLocations.h"

@@ -6,7 +6,7 @@
 // the next due slot starts it again, whatever activation or timer event
 // arrives late.
 
-#include "AlarmModel.h"
+#include "core/AlarmModel.h"
 
 namespace langyu::tocsin {
 

@@ -1,4 +1,4 @@
-#include "DesktopOpen.h"
+#include "core/DesktopOpen.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-#include "DueTest.h"
+#include "core/DueTest.h"
 
-#include "DateTimeText.h"
+#include "core/DateTimeText.h"
 
 namespace langyu::tocsin {
 

@@ -1,8 +1,8 @@
-#include "QuickAdd.h"
+#include "core/QuickAdd.h"
 
 #include <cstdint>
 
-#include "DateTimeText.h"
+#include "core/DateTimeText.h"
 #include "text/Numbers.h"
 
 namespace langyu::tocsin {

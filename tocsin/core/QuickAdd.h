@@ -27,7 +27,7 @@
 
 #include <optional>
 
-#include "AlarmModel.h"
+#include "core/AlarmModel.h"
 
 namespace langyu::tocsin {
 

@@ -1,4 +1,4 @@
-#include "ReminderMusic.h"
+#include "core/ReminderMusic.h"
 
 namespace langyu::tocsin {
 

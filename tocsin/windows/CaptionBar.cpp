@@ -1,11 +1,11 @@
-#include "CaptionBar.h"
+#include "windows/CaptionBar.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "FlatLook.h"
+#include "windows/FlatLook.h"
 
 namespace langyu::tocsin {
 namespace {

@@ -1,4 +1,4 @@
-#include "ClickLabel.h"
+#include "windows/ClickLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "FlatComboBox.h"
+#include "windows/FlatComboBox.h"
 
 #include <QPainter>
 #include <QPainterPath>

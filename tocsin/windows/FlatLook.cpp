@@ -1,4 +1,4 @@
-#include "FlatLook.h"
+#include "windows/FlatLook.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "windows/TForm1.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -8,15 +8,15 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "AlarmClockwork.h"
-#include "TForm12.h"
-#include "TForm13.h"
-#include "TForm14.h"
-#include "TocsinDialogs.h"
 #include "TocsinPictures.h"
+#include "core/AlarmClockwork.h"
 #include "imaging/PictureLoader.h"
 #include "platform/x11/Centring.h"
 #include "platform/x11/TaskbarHint.h"
+#include "windows/TForm12.h"
+#include "windows/TForm13.h"
+#include "windows/TForm14.h"
+#include "windows/TocsinDialogs.h"
 
 namespace langyu::tocsin {
 namespace {

@@ -14,9 +14,9 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "ActiveForm.h"
-#include "TocsinServices.h"
+#include "core/ActiveForm.h"
 #include "widgets/WindowDrag.h"
+#include "windows/TocsinServices.h"
 
 namespace langyu::tocsin {
 

@@ -1,4 +1,4 @@
-#include "TForm12.h"
+#include "windows/TForm12.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,19 +12,19 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include "AlarmClockwork.h"
-#include "CaptionBar.h"
-#include "ClickLabel.h"
-#include "FlatComboBox.h"
-#include "DateTimeText.h"
-#include "FlatLook.h"
-#include "QuickAdd.h"
-#include "ReminderMusic.h"
-#include "TocsinDialogs.h"
 #include "TocsinPictures.h"
+#include "core/AlarmClockwork.h"
+#include "core/DateTimeText.h"
+#include "core/QuickAdd.h"
+#include "core/ReminderMusic.h"
 #include "imaging/PictureLoader.h"
-#include "platform/x11/TaskbarHint.h"
 #include "platform/TimeSource.h"
+#include "platform/x11/TaskbarHint.h"
+#include "windows/CaptionBar.h"
+#include "windows/ClickLabel.h"
+#include "windows/FlatComboBox.h"
+#include "windows/FlatLook.h"
+#include "windows/TocsinDialogs.h"
 
 namespace langyu::tocsin {
 namespace {

@@ -26,10 +26,10 @@
 
 #include <array>
 
-#include "ActionLayout.h"
-#include "ActiveForm.h"
-#include "EditorLayout.h"
-#include "TocsinServices.h"
+#include "core/ActionLayout.h"
+#include "core/ActiveForm.h"
+#include "windows/EditorLayout.h"
+#include "windows/TocsinServices.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "TForm13.h"
+#include "windows/TForm13.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,10 +7,10 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include "CaptionBar.h"
-#include "EditorLayout.h"
-#include "FlatLook.h"
 #include "platform/x11/TaskbarHint.h"
+#include "windows/CaptionBar.h"
+#include "windows/EditorLayout.h"
+#include "windows/FlatLook.h"
 
 namespace langyu::tocsin {
 

@@ -11,9 +11,9 @@
 
 #include <functional>
 
-#include "ActiveForm.h"
-#include "AlarmModel.h"
-#include "Countdown.h"
+#include "core/ActiveForm.h"
+#include "core/AlarmModel.h"
+#include "core/Countdown.h"
 #include "platform/session/SessionActions.h"
 
 class QLabel;

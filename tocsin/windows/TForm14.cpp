@@ -1,4 +1,4 @@
-#include "TForm14.h"
+#include "windows/TForm14.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "TocsinDialogs.h"
+#include "windows/TocsinDialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
-#include "TocsinProgram.h"
+#include "windows/TocsinProgram.h"
 
-#include "DesktopOpen.h"
-#include "TocsinDialogs.h"
+#include "core/DesktopOpen.h"
+#include "windows/TocsinDialogs.h"
 
 namespace langyu::tocsin {
 namespace {

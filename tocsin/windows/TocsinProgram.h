@@ -5,16 +5,16 @@
 // but for the desk icon. A due slot's action goes to the strip and the
 // music, the countdown, or the launcher.
 
-#include "ActiveForm.h"
-#include "AlarmActions.h"
-#include "AlarmClockwork.h"
-#include "ReminderMusic.h"
-#include "TForm1.h"
-#include "TForm12.h"
-#include "TForm13.h"
-#include "TForm14.h"
-#include "TocsinServices.h"
+#include "core/ActiveForm.h"
+#include "core/AlarmActions.h"
+#include "core/AlarmClockwork.h"
+#include "core/ReminderMusic.h"
 #include "platform/TimeSource.h"
+#include "windows/TForm1.h"
+#include "windows/TForm12.h"
+#include "windows/TForm13.h"
+#include "windows/TForm14.h"
+#include "windows/TocsinServices.h"
 
 namespace langyu::tocsin {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "OutputFolder.h"
-#include "SaveIni.h"
+#include "settings/SaveIni.h"
 
 namespace langyu::assets::clock {
 

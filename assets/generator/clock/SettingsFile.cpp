@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "SaveIni.h"
 #include "clock/ClockData.h"
 #include "files/FileAccess.h"
 #include "ini/ProfileFile.h"
+#include "settings/SaveIni.h"
 
 namespace langyu::assets::clock {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DigitCells.h"
+#include "faces/DigitCells.h"
 
 using namespace langyu::faces;
 

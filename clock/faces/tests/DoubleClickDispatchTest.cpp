@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DoubleClickDispatch.h"
-#include "FaceTestFolder.h"
+#include "faces/DoubleClickDispatch.h"
+#include "faces/tests/FaceTestFolder.h"
 
 using namespace langyu::faces;
 using namespace langyu::faces::testing;

@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "FaceTestFolder.h"
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
+#include "faces/Form2.h"
+#include "faces/Form3.h"
+#include "faces/Form4.h"
+#include "faces/tests/FaceTestFolder.h"
 
 using namespace langyu::faces;
 using namespace langyu::faces::testing;

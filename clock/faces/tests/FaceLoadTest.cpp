@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "FaceTestFolder.h"
-#include "FaceWindow.h"
-#include "Form4.h"
+#include "faces/FaceWindow.h"
+#include "faces/Form4.h"
+#include "faces/tests/FaceTestFolder.h"
 #include "imaging/PictureLoader.h"
 #include "imaging/SkinRegion.h"
 

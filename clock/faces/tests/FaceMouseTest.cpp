@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "FaceTestFolder.h"
-#include "FaceWindow.h"
+#include "faces/FaceWindow.h"
+#include "faces/tests/FaceTestFolder.h"
 
 using namespace langyu::faces::testing;
 

@@ -1,4 +1,4 @@
-#include "FaceTestFolder.h"
+#include "faces/tests/FaceTestFolder.h"
 
 #include <QDir>
 #include <QFile>

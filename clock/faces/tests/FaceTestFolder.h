@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "CIniFile.h"
-#include "FaceHost.h"
-#include "SaveIni.h"
+#include "faces/FaceHost.h"
 #include "platform/TimeSource.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::faces::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HandGeometry.h"
+#include "faces/HandGeometry.h"
 
 using namespace langyu::faces;
 

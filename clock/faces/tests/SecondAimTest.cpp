@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "SecondAim.h"
+#include "faces/SecondAim.h"
 
 using langyu::faces::SecondAim;
 

@@ -17,8 +17,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "PanelDialogAnswer.h"
 #include "app/SuiteApplication.h"
+#include "host/PanelDialogAnswer.h"
 
 namespace {
 

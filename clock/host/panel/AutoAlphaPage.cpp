@@ -1,4 +1,4 @@
-#include "AutoAlphaPage.h"
+#include "host/panel/AutoAlphaPage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "AutoAlphaPeriod.h"
-#include "PanelControls.h"
+#include "host/AutoAlphaPeriod.h"
+#include "host/panel/PanelControls.h"
 
 namespace langyu::clock {
 

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "PanelContext.h"
+#include "host/panel/PanelContext.h"
 
 class QLabel;
 class QLineEdit;

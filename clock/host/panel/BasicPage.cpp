@@ -1,4 +1,4 @@
-#include "BasicPage.h"
+#include "host/panel/BasicPage.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "PanelControls.h"
+#include "host/panel/PanelControls.h"
 #include "platform/launch/Autostart.h"
 
 namespace langyu::clock {

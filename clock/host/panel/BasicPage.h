@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "PanelContext.h"
+#include "host/panel/PanelContext.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "ChimePage.h"
+#include "host/panel/ChimePage.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "PanelControls.h"
+#include "host/panel/PanelControls.h"
 #include "platform/audio/AudioPlayer.h"
 
 namespace langyu::clock {

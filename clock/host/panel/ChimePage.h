@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "PanelContext.h"
+#include "host/panel/PanelContext.h"
 
 class QButtonGroup;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "FacePage.h"
+#include "host/panel/FacePage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -8,14 +8,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "ColourBox.h"
-#include "FaceSet.h"
-#include "FaceWindow.h"
-#include "FileListBox.h"
-#include "PanelControls.h"
-#include "PanelState.h"
-#include "SkinChoices.h"
-#include "StoredColour.h"
+#include "faces/FaceWindow.h"
+#include "host/ColourBox.h"
+#include "host/FaceSet.h"
+#include "host/FileListBox.h"
+#include "host/PanelState.h"
+#include "host/SkinChoices.h"
+#include "host/panel/PanelControls.h"
+#include "settings/StoredColour.h"
 
 namespace langyu::clock {
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "PanelContext.h"
+#include "host/panel/PanelContext.h"
 
 class QCheckBox;
 class QGridLayout;

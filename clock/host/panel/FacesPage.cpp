@@ -1,12 +1,12 @@
-#include "FacesPage.h"
+#include "host/panel/FacesPage.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "FacePage.h"
-#include "PanelControls.h"
+#include "host/panel/FacePage.h"
+#include "host/panel/PanelControls.h"
 
 namespace langyu::clock {
 

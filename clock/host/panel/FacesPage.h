@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "PanelContext.h"
+#include "host/panel/PanelContext.h"
 
 class QLabel;
 class QPushButton;

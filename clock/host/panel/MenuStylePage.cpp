@@ -1,4 +1,4 @@
-#include "MenuStylePage.h"
+#include "host/panel/MenuStylePage.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -9,10 +9,10 @@
 
 #include <vector>
 
-#include "ClockMenu.h"
-#include "MenuStylePreview.h"
-#include "PanelControls.h"
-#include "PanelState.h"
+#include "host/ClockMenu.h"
+#include "host/MenuStylePreview.h"
+#include "host/PanelState.h"
+#include "host/panel/PanelControls.h"
 
 namespace langyu::clock {
 

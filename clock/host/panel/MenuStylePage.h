@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "MenuStyle.h"
-#include "PanelContext.h"
+#include "host/MenuStyle.h"
+#include "host/panel/PanelContext.h"
 
 class QComboBox;
 

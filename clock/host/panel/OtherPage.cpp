@@ -1,11 +1,11 @@
-#include "OtherPage.h"
+#include "host/panel/OtherPage.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "DoubleClickActions.h"
-#include "PanelControls.h"
+#include "host/DoubleClickActions.h"
+#include "host/panel/PanelControls.h"
 
 namespace langyu::clock {
 

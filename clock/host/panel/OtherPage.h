@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "PanelContext.h"
+#include "host/panel/PanelContext.h"
 
 class QComboBox;
 

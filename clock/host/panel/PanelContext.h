@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "CIniFile.h"
-#include "HostServices.h"
-#include "SaveIni.h"
+#include "host/HostServices.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 
 namespace langyu::clock {
 

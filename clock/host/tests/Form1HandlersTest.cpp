@@ -24,10 +24,10 @@
 #include <functional>
 #include <thread>
 
-#include "ClockMenu.h"
-#include "ColourBox.h"
-#include "FileListBox.h"
-#include "PanelFixture.h"
+#include "host/ClockMenu.h"
+#include "host/ColourBox.h"
+#include "host/FileListBox.h"
+#include "host/tests/PanelFixture.h"
 
 using namespace langyu::clock;
 using namespace langyu::clock::testing;

@@ -18,8 +18,8 @@
 #include <functional>
 #include <set>
 
-#include "FileListBox.h"
-#include "PanelFixture.h"
+#include "host/FileListBox.h"
+#include "host/tests/PanelFixture.h"
 
 using namespace langyu::clock;
 using namespace langyu::clock::testing;

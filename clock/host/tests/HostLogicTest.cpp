@@ -5,15 +5,15 @@
 
 #include <algorithm>
 
-#include "AutoAlphaPeriod.h"
-#include "DoubleClickActions.h"
-#include "HourlyChime.h"
-#include "LaunchCommands.h"
-#include "MenuIconKeys.h"
-#include "PanelDialogAnswer.h"
-#include "SpokenTime.h"
-#include "TrayIconText.h"
-#include "WebAddresses.h"
+#include "host/AutoAlphaPeriod.h"
+#include "host/DoubleClickActions.h"
+#include "host/HourlyChime.h"
+#include "host/LaunchCommands.h"
+#include "host/MenuIconKeys.h"
+#include "host/PanelDialogAnswer.h"
+#include "host/SpokenTime.h"
+#include "host/TrayIconText.h"
+#include "host/WebAddresses.h"
 #include "platform/launch/LaunchTable.h"
 
 using namespace langyu::clock;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "LumoraSetup.h"
+#include "host/LumoraSetup.h"
 #include "testsupport/TempDir.h"
 
 using namespace langyu::clock;

@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "host/tests/PanelFixture.h"
 
 #include <cctype>
 
@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "CIniFile.h"
-#include "ClockMenu.h"
-#include "SaveIni.h"
+#include "host/ClockMenu.h"
 #include "platform/launch/LaunchTable.h"
 #include "registry/RegistryKey.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 #include "text/Cp936.h"
 
 namespace langyu::clock::testing {

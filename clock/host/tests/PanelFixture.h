@@ -14,15 +14,15 @@
 #include <utility>
 #include <vector>
 
-#include "FaceWindow.h"
-#include "Form1.h"
-#include "HostServices.h"
+#include "faces/FaceWindow.h"
+#include "host/Form1.h"
+#include "host/HostServices.h"
+#include "platform/TimeSource.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/launch/Autostart.h"
 #include "platform/launch/DesktopCommands.h"
 #include "platform/launch/LaunchTableRunner.h"
 #include "platform/launch/Launcher.h"
-#include "platform/TimeSource.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::clock::testing {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "CIniFile.h"
-#include "PanelState.h"
-#include "SaveIni.h"
+#include "host/PanelState.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::clock {

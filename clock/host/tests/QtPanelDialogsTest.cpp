@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "QtPanelDialogs.h"
+#include "host/QtPanelDialogs.h"
 #include "testsupport/TempDir.h"
 
 using langyu::clock::QtPanelDialogs;

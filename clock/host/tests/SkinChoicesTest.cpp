@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "SkinChoices.h"
+#include "host/SkinChoices.h"
 #include "testsupport/TempDir.h"
 
 using namespace langyu::clock;

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "SoundHelperProtocol.h"
 #include "app/InputLines.h"
 #include "app/SuiteApplication.h"
 #include "platform/audio/MediaAudioPlayer.h"
+#include "player/SoundHelperProtocol.h"
 
 using namespace langyu;
 using clock::sound::Command;

@@ -16,13 +16,13 @@
 #include <map>
 #include <memory>
 
-#include "FakeTransport.h"
-#include "FolderLists.h"
-#include "FormMp3.h"
-#include "PlayerFixture.h"
-#include "PlayerWindows.h"
-#include "SoundHelperProcess.h"
 #include "platform/launch/Spawn.h"
+#include "player/FolderLists.h"
+#include "player/FormMp3.h"
+#include "player/PlayerWindows.h"
+#include "player/SoundHelperProcess.h"
+#include "player/tests/FakeTransport.h"
+#include "player/tests/PlayerFixture.h"
 #include "testsupport/MissingTool.h"
 #include "testsupport/Wait.h"
 

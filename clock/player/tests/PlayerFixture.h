@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "CIniFile.h"
+#include "settings/CIniFile.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::clock::testing {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "CaptionScroll.h"
-#include "Drives.h"
-#include "SongFolder.h"
+#include "player/CaptionScroll.h"
+#include "player/Drives.h"
+#include "player/SongFolder.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::clock {

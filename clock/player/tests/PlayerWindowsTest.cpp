@@ -1,9 +1,9 @@
 // The control panel's way to the song player's and the weather page's windows.
 #include <gtest/gtest.h>
 
-#include "Form9.h"
-#include "PlayerFixture.h"
-#include "PlayerWindows.h"
+#include "player/PlayerWindows.h"
+#include "player/tests/PlayerFixture.h"
+#include "weather/Form9.h"
 
 namespace langyu::clock::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "SoundHelperProcess.h"
 #include "platform/audio/WavFile.h"
+#include "player/SoundHelperProcess.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/Wait.h"
 

@@ -3,7 +3,7 @@
 // is no message is refused.
 #include <gtest/gtest.h>
 
-#include "SoundHelperProtocol.h"
+#include "player/SoundHelperProtocol.h"
 
 namespace langyu::clock::sound {
 namespace {

@@ -3,8 +3,8 @@
 //   clock_player_preview <program folder> [songs|weather]
 #include <QStringList>
 
-#include "PlayerWindows.h"
 #include "app/SuiteApplication.h"
+#include "player/PlayerWindows.h"
 
 int main(int argc, char** argv) {
   langyu::app::SuiteApplication app(argc, argv, QStringLiteral("朗屿时钟"));

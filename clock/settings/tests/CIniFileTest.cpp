@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "CIniFile.h"
+#include "settings/CIniFile.h"
 #include "testsupport/TempDir.h"
 
 using langyu::clock::CIniFile;

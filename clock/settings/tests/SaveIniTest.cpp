@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "CIniFile.h"
-#include "SaveIni.h"
+#include "settings/CIniFile.h"
+#include "settings/SaveIni.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::clock::saveini {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "SettingText.h"
-#include "StoredValue.h"
-#include "Twips.h"
+#include "settings/SettingText.h"
+#include "settings/StoredValue.h"
+#include "settings/Twips.h"
 
 using namespace langyu::clock;
 

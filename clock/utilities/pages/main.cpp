@@ -13,10 +13,10 @@
 
 #include <cstdio>
 
-#include "Form5.h"
-#include "Pages.h"
 #include "app/InputLines.h"
 #include "app/SuiteApplication.h"
+#include "utilities/Form5.h"
+#include "utilities/Pages.h"
 
 using namespace langyu;
 

@@ -11,15 +11,15 @@
 
 #include <cstdio>
 
-#include "PageViewerProcess.h"
-#include "UtilityWindows.h"
 #include "app/InputLines.h"
 #include "app/SuiteApplication.h"
+#include "platform/Paths.h"
 #include "platform/launch/DesktopCommands.h"
 #include "platform/launch/LaunchTable.h"
 #include "platform/launch/LaunchTableRunner.h"
 #include "platform/launch/Launcher.h"
-#include "platform/Paths.h"
+#include "utilities/PageViewerProcess.h"
+#include "utilities/UtilityWindows.h"
 
 using namespace langyu;
 

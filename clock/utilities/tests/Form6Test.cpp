@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "DigitLabel.h"
-#include "Form6.h"
+#include "utilities/DigitLabel.h"
+#include "utilities/Form6.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Form8.h"
 #include "testsupport/TempDir.h"
 #include "text/Cp936.h"
+#include "utilities/Form8.h"
 
 using langyu::testing::TempDir;
 

@@ -7,9 +7,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "Form5.h"
-#include "PageViewerProcess.h"
 #include "testsupport/Wait.h"
+#include "utilities/Form5.h"
+#include "utilities/PageViewerProcess.h"
 
 using namespace langyu::clock;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Stopwatch.h"
+#include "utilities/Stopwatch.h"
 
 using namespace langyu::clock;
 

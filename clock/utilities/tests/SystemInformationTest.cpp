@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "SystemInformation.h"
 #include "platform/launch/DesktopCommands.h"
 #include "platform/launch/LaunchTable.h"
 #include "platform/launch/LaunchTableRunner.h"
 #include "registry/RegistryKey.h"
 #include "testsupport/LogindFakes.h"
 #include "testsupport/TempDir.h"
+#include "utilities/SystemInformation.h"
 
 using namespace langyu;
 using langyu::testing::Journal;

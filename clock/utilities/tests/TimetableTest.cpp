@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <QStringList>
 
-#include "CIniFile.h"
-#include "Timetable.h"
+#include "settings/CIniFile.h"
 #include "testsupport/TempDir.h"
 #include "text/Cp936.h"
+#include "utilities/Timetable.h"
 
 using namespace langyu::clock;
 using langyu::testing::TempDir;

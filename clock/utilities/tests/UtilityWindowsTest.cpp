@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "DigitLabel.h"
-#include "Form6.h"
-#include "Form8.h"
-#include "UtilityWindows.h"
-#include "frmAbout.h"
 #include "testsupport/TempDir.h"
+#include "utilities/DigitLabel.h"
+#include "utilities/Form6.h"
+#include "utilities/Form8.h"
+#include "utilities/UtilityWindows.h"
+#include "utilities/frmAbout.h"
 
 using namespace langyu::clock;
 using langyu::testing::TempDir;

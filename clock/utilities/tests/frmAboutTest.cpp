@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "frmAbout.h"
+#include "utilities/frmAbout.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 
 #include <map>
 
-#include "Form9.h"
-#include "FragmentView.h"
-#include "PageFetch.h"
-#include "WeatherPage.h"
 #include "testsupport/TempDir.h"
 #include "testsupport/Wait.h"
 #include "text/Cp936.h"
+#include "weather/Form9.h"
+#include "weather/FragmentView.h"
+#include "weather/PageFetch.h"
+#include "weather/WeatherPage.h"
 
 namespace langyu::clock::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <set>
 #include <vector>
 
-#include "RegionCities.h"
-#include "WeatherPage.h"
 #include "text/Cp936.h"
+#include "weather/RegionCities.h"
+#include "weather/WeatherPage.h"
 
 namespace langyu::clock {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ActionLayout.h"
-#include "QtPrinters.h"
+#include "core/ActionLayout.h"
+#include "core/tests/QtPrinters.h"
 
 namespace langyu::tocsin {
 namespace {

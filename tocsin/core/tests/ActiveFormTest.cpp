@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ActiveForm.h"
+#include "core/ActiveForm.h"
 
 namespace langyu::tocsin {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "AlarmActions.h"
-#include "QtPrinters.h"
-#include "RecordedEffects.h"
+#include "core/AlarmActions.h"
+#include "core/tests/QtPrinters.h"
+#include "core/tests/RecordedEffects.h"
 #include "testsupport/TempDir.h"
 
 namespace langyu::tocsin {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "AlarmClockwork.h"
-#include "RecordedEffects.h"
-#include "SetClock.h"
-#include "StoreFixture.h"
+#include "core/AlarmClockwork.h"
+#include "core/tests/RecordedEffects.h"
+#include "core/tests/SetClock.h"
+#include "core/tests/StoreFixture.h"
 
 namespace langyu::tocsin {
 namespace {

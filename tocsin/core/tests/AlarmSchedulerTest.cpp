@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "AlarmScheduler.h"
-#include "DueTest.h"
-#include "SetClock.h"
-#include "StoreFixture.h"
+#include "core/AlarmScheduler.h"
+#include "core/DueTest.h"
+#include "core/tests/SetClock.h"
+#include "core/tests/StoreFixture.h"
 
 namespace langyu::tocsin {
 namespace {

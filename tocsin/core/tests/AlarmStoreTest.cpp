@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "StoreFixture.h"
+#include "core/tests/StoreFixture.h"
 
 namespace langyu::tocsin {
 namespace {

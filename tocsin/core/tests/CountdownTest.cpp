@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Countdown.h"
+#include "core/Countdown.h"
 
 namespace langyu::tocsin {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "DateTimeText.h"
-#include "QtPrinters.h"
+#include "core/DateTimeText.h"
+#include "core/tests/QtPrinters.h"
 
 namespace langyu::tocsin {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "DueTest.h"
-#include "QtPrinters.h"
+#include "core/DueTest.h"
+#include "core/tests/QtPrinters.h"
 
 namespace langyu::tocsin {
 namespace {

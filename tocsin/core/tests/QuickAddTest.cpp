@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-#include "QuickAdd.h"
+#include "core/QuickAdd.h"
+#include "core/tests/QtPrinters.h"
 
 namespace langyu::tocsin {
 namespace {

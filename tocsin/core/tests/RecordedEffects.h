@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AlarmActions.h"
+#include "core/AlarmActions.h"
 
 namespace langyu::tocsin::testing {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "AlarmStore.h"
-#include "QtPrinters.h"
+#include "core/AlarmStore.h"
+#include "core/tests/QtPrinters.h"
 #include "registry/RegistryKey.h"
 #include "testsupport/TempDir.h"
 #include "text/Cp936.h"

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowFixture.h"
+#include "windows/tests/WindowFixture.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "TocsinProgram.h"
+#include "windows/TocsinProgram.h"
 
 namespace langyu::tocsin {
 namespace {

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowFixture.h"
+#include "windows/tests/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include "EditorLayout.h"
-#include "TForm12.h"
+#include "windows/EditorLayout.h"
+#include "windows/TForm12.h"
 
 namespace langyu::tocsin {
 namespace {

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowFixture.h"
+#include "windows/tests/WindowFixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "TForm13.h"
+#include "windows/TForm13.h"
 
 namespace langyu::tocsin {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "TForm14.h"
+#include "windows/TForm14.h"
 
 namespace langyu::tocsin {
 namespace {

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowFixture.h"
+#include "windows/tests/WindowFixture.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 
-#include "TForm1.h"
+#include "windows/TForm1.h"
 
 namespace langyu::tocsin {
 namespace {

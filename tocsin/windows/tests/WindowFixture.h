@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "SetClock.h"
-#include "StoreFixture.h"
-#include "TocsinDialogs.h"
-#include "TocsinProgram.h"
-#include "platform/audio/AudioPlayer.h"
+#include "core/tests/SetClock.h"
+#include "core/tests/StoreFixture.h"
 #include "platform/TimeSource.h"
+#include "platform/audio/AudioPlayer.h"
 #include "testsupport/LogindFakes.h"
 #include "testsupport/ScriptedSession.h"
+#include "windows/TocsinDialogs.h"
+#include "windows/TocsinProgram.h"
 
 namespace langyu::tocsin::testing {
 
