@@ -25,8 +25,6 @@ Raster toRaster(const QImage& image) {
   return raster;
 }
 
-int currentMinute() { return platform::processTime().now().time().minute(); }
-
 std::vector<platform::ScreenRect> toScreen(const std::vector<PixelRect>& rects) {
   std::vector<platform::ScreenRect> out;
   out.reserve(rects.size());
@@ -37,7 +35,7 @@ std::vector<platform::ScreenRect> toScreen(const std::vector<PixelRect>& rects) 
 }  // namespace
 
 SaverRun::SaverRun(SaverCommand command, FrostSettings settings)
-    : command_(command), settings_(settings) {
+    : command_(command), settings_(settings), minuteClock_(platform::processTime()) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &SaverRun::tick);
@@ -84,7 +82,7 @@ SaverRun::Start SaverRun::start() {
                             ? platform::backgroundPicture(platform::gnomeBackgroundSetting(), desktop.width, desktop.height)
                             : screen_->captureDesktop(daemonWindow);
   scene_ = std::make_unique<CFrostScene>(settings_, toRaster(frozen), desktop.width, desktop.height, windows, random_,
-                                         currentMinute());
+                                         minuteClock_.minute());
   random_.seed(static_cast<std::uint32_t>(std::time(nullptr)));
 
   // Capturing and scanning take a while; the host may be gone by now.
@@ -128,7 +126,7 @@ void SaverRun::drawFrame() {
   surface_->waitUntilShown();
   framed_ = true;
   if (!scaled_) {
-    scene_->frame(currentMinute(),
+    scene_->frame(minuteClock_.minute(),
                   PixelView{surface_->pixels(), surface_->width(), surface_->height(), surface_->stride()});
     if (scene_->changedWhole()) {
       surface_->presentAll();
@@ -137,7 +135,7 @@ void SaverRun::drawFrame() {
     }
     return;
   }
-  scene_->frame(currentMinute(), sceneFrame_.view());
+  scene_->frame(minuteClock_.minute(), sceneFrame_.view());
   const PixelView window{surface_->pixels(), surface_->width(), surface_->height(), surface_->stride()};
   show(scaled_->update(sceneFrame_.view(), window, scene_->changed(), scene_->changedWhole()));
 }

@@ -19,6 +19,7 @@
 #include "platform/x11/XShmSurface.h"
 #include "shell/CommandLine.h"
 #include "shell/FramePacer.h"
+#include "shell/MinuteClock.h"
 #include "shell/ScaledView.h"
 #include "sim/CFrostScene.h"
 
@@ -51,6 +52,7 @@ class SaverRun : public QObject {
   std::optional<platform::InstanceGuard> guard_;
   std::unique_ptr<platform::XSaverScreen> screen_;
   std::unique_ptr<platform::XShmSurface> surface_;
+  MinuteClock minuteClock_;
   CrtRandom random_;
   std::unique_ptr<CFrostScene> scene_;
   Raster sceneFrame_;                   // the scene's frame when the window is of another size
