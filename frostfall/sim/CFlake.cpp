@@ -33,7 +33,7 @@ void CFlake::step(const FlakeStepInput& in, SceneCanvas& canvas) {
     return;
   }
   if (falling) {
-    canvas.drawFallingFlake(x, y, size);
+    canvas.drawFallingFlake(x, y, size, in.flake);
     y += k;
   }
 }

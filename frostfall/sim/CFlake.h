@@ -6,6 +6,8 @@
 // when it can go nowhere: it is drawn into the working image, its block is
 // marked as settled snow, and it waits to be placed again.
 
+#include <cstdint>
+
 #include "sim/SceneCanvas.h"
 
 namespace langyu::frostfall {
@@ -17,6 +19,7 @@ struct FlakeStepInput {
   bool pickUpWind = false;
   int size = 1;          // the size a waiting flake is given
   float wind = 0.0f;     // the scene's current drift D
+  std::uint32_t flake = 0;  // the flake's place in the scene (see SceneCanvas::drawFallingFlake)
 };
 
 class CFlake {

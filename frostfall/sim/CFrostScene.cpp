@@ -93,6 +93,7 @@ void CFrostScene::step() {
     flakeInput.release = random_.next() < 40;
     flakeInput.pickUpWind = static_cast<int>(random_.next() / 32767.0 * 60) == 1;
     flakeInput.size = i < smallOnes ? 1 : static_cast<int>(random_.next() / 32767.0 * settings_.largestFlake) + 1;
+    flakeInput.flake = static_cast<std::uint32_t>(i);
     flakes_[i].step(flakeInput, canvas_);
   }
 

@@ -6,6 +6,20 @@
 #include "sim/Markers.h"
 
 namespace langyu::frostfall {
+namespace {
+
+// A flake's place in the previous and in this frame become one changed
+// rectangle when their rows overlap or touch and at most this many columns
+// lie between them: a few unchanged pixels in the same rows cost the X server
+// less than another rectangle. (A strong wind can carry a large flake far
+// sideways in one frame; its two places then stay two rectangles.)
+constexpr int kUniteAcross = 16;
+
+bool worthUniting(const PixelRect& a, const PixelRect& b) {
+  return b.y <= a.bottom() && a.y <= b.bottom() && b.x <= a.right() + kUniteAcross && a.x <= b.right() + kUniteAcross;
+}
+
+}  // namespace
 
 SceneCanvas::SceneCanvas(int width, int height)
     : width_(std::max(width, 1)),
@@ -24,16 +38,23 @@ void SceneCanvas::fillMarkers(const PixelRect& rect, std::uint8_t value) {
 void SceneCanvas::beginFrame(PixelView frame, bool full) {
   frame_ = frame;
   changed_.clear();
+  previousBy_.clear();
+  previousNext_ = 0;
   changedWhole_ = full;
   if (full) {
     copyRect(working_.row(0), working_.width(), frame_.pixels, frame_.stride, {0, 0, width_, height_});
   } else {
-    for (const PixelRect& rect : frameOnly_) {
+    for (const PixelRect& rect : drawn_) copyRect(working_.row(0), working_.width(), frame_.pixels, frame_.stride, rect);
+    for (const PixelRect& rect : workingChanges_) {
       copyRect(working_.row(0), working_.width(), frame_.pixels, frame_.stride, rect);
     }
-    changed_.swap(frameOnly_);
+    changed_.swap(drawn_);
+    changed_.insert(changed_.end(), workingChanges_.begin(), workingChanges_.end());
+    previousBy_.swap(drawnBy_);
   }
-  frameOnly_.clear();
+  drawn_.clear();
+  drawnBy_.clear();
+  workingChanges_.clear();
 }
 
 PixelRect SceneCanvas::stamp(const PixelView& target, int x, int y, int size) {
@@ -52,11 +73,21 @@ PixelRect SceneCanvas::stamp(const PixelView& target, int x, int y, int size) {
   return bounds;
 }
 
-void SceneCanvas::drawFallingFlake(int x, int y, int size) {
+void SceneCanvas::drawFallingFlake(int x, int y, int size, std::uint32_t flake) {
   const PixelRect drawn = stamp(frame_, x, y, size);
   if (drawn.empty()) return;
-  changed_.push_back(drawn);
-  frameOnly_.push_back(drawn);
+  drawn_.push_back(drawn);
+  drawnBy_.push_back(flake);
+  // Flakes draw in their order, so the previous frame's drawing of this one,
+  // if there was one, is the next not yet passed.
+  while (previousNext_ < previousBy_.size() && previousBy_[previousNext_] < flake) ++previousNext_;
+  if (previousNext_ < previousBy_.size() && previousBy_[previousNext_] == flake &&
+      worthUniting(changed_[previousNext_], drawn)) {
+    changed_[previousNext_] = changed_[previousNext_].united(drawn);
+    ++previousNext_;
+  } else {
+    changed_.push_back(drawn);
+  }
 }
 
 bool SceneCanvas::alreadySettled(int x, int y, int size, const PixelRect& block) const {

@@ -4,7 +4,9 @@
 // settled flakes) and the frame being composed. It also keeps account of the
 // pixels that change, so that a frame can be sent to the screen, and brought
 // up to date for the next one, rectangle by rectangle:
-// - changed(): where this frame differs from the previous one;
+// - changed(): where this frame differs from the previous one. A flake that
+//   falls on is mostly one rectangle around where it was and where it is:
+//   the two overlap, and one rectangle costs the X server less than two;
 // - frame-only areas: where the frame differs from the working image (falling
 //   flakes, and frost drawn into the working image after the frame was taken);
 //   the next frame starts by copying these back from the working image.
@@ -44,7 +46,9 @@ class SceneCanvas {
   void beginFrame(PixelView frame, bool full);
   const PixelView& frame() const { return frame_; }
 
-  void drawFallingFlake(int x, int y, int size);  // into the frame
+  // Into the frame; `flake` tells the flakes of a scene apart, and they are
+  // drawn in its order every frame.
+  void drawFallingFlake(int x, int y, int size, std::uint32_t flake);
   // Draws a settling flake into the frame and the working image and marks
   // `block` as settled snow. When all of that is there already (snow that
   // has reached the top keeps settling on itself), nothing changes and
@@ -52,7 +56,7 @@ class SceneCanvas {
   void settleFlake(int x, int y, int size, const PixelRect& block);
 
   // A pixel of the working image changed by frost; shows from the next frame.
-  void noteWorkingChange(const PixelRect& rect) { frameOnly_.push_back(rect); }
+  void noteWorkingChange(const PixelRect& rect) { workingChanges_.push_back(rect); }
 
   const std::vector<PixelRect>& changed() const { return changed_; }
   bool changedWhole() const { return changedWhole_; }
@@ -78,7 +82,15 @@ class SceneCanvas {
   mutable FlakeStamps stamps_;  // made on first use
   mutable std::vector<std::uint8_t> settledRow_;   // a row of settled markers
   mutable std::vector<std::uint32_t> colourRow_;   // a row of the flake colour
-  std::vector<PixelRect> frameOnly_;
+  // The frame-only areas: the falling flakes drawn (and which flake drew
+  // each), and the working image's changes since the frame was taken.
+  std::vector<PixelRect> drawn_;
+  std::vector<std::uint32_t> drawnBy_;
+  std::vector<PixelRect> workingChanges_;
+  // Which flake drew each of the previous frame's falling flakes; their
+  // rectangles begin changed_. The next one a flake may extend is at previousNext_.
+  std::vector<std::uint32_t> previousBy_;
+  std::size_t previousNext_ = 0;
   std::vector<PixelRect> changed_;
   bool changedWhole_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "SceneFixture.h"
 #include "sim/CFlake.h"
+#include "sim/FlakeStamp.h"
 
 namespace langyu::frostfall {
 namespace {
@@ -146,6 +147,51 @@ TEST(Flake, AFallingFlakeIsDrawnIntoTheFrameOnly) {
   EXPECT_NE(scene.canvas.working().pixel(20, 10), kFlakeColour);
   EXPECT_EQ(scene.count(marker::kSettled), 0);
 }
+
+// A flake falling on from one frame to the next: what changed is one
+// rectangle around both of its places, unless the wind carried it far.
+struct FallOnCase {
+  const char* name;
+  int size;
+  float drift;
+  bool oneRectangle;
+};
+
+class FlakeFallingOn : public ::testing::TestWithParam<FallOnCase> {};
+
+PixelRect stampAt(int size, int x, int y) {
+  const PixelRect shape = FlakeStamp(size).bounds();
+  return {x + shape.x, y + shape.y, shape.width, shape.height};
+}
+
+TEST_P(FlakeFallingOn, ChangesWhereItWasAndWhereItIs) {
+  const FallOnCase& c = GetParam();
+  const int k = (c.size + 1) / 2;
+  SmallScene scene(200, 60);
+  CFlake other = fallingFlake(150, 40, 1);
+  CFlake flake = fallingFlake(60, 10, c.size, c.drift);
+  other.step({.flake = 2}, scene.canvas);
+  flake.step({.flake = 5}, scene.canvas);
+  const PixelRect before = stampAt(c.size, flake.x, flake.y - k);
+
+  scene.canvas.beginFrame(scene.frame.view(), false);
+  flake.step({.flake = 5}, scene.canvas);  // the other flake is not drawn again
+  const PixelRect now = stampAt(c.size, flake.x, flake.y - k);
+  ASSERT_EQ(now.y, before.y + k);
+  const PixelRect otherBefore = stampAt(1, 150, 40);
+  if (c.oneRectangle) {
+    EXPECT_EQ(scene.canvas.changed(), (std::vector<PixelRect>{otherBefore, before.united(now)}));
+  } else {
+    EXPECT_EQ(scene.canvas.changed(), (std::vector<PixelRect>{otherBefore, before, now}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FlakeFallingOn,
+                         ::testing::Values(FallOnCase{"SizeOneStraightDown", 1, 0.0f, true},
+                                           FallOnCase{"SizeThreeDriftingRight", 3, 0.4f, true},
+                                           FallOnCase{"SizeSixDriftingLeft", 6, -0.5f, true},
+                                           FallOnCase{"LargeFlakeCarriedFarByTheWind", 10, 3.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BounceCase {
   const char* name;
