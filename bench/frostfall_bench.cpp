@@ -1,10 +1,16 @@
 // One frame of the frost saver (restart check, composition, step) on a
 // captured-desktop-sized scene, measured after a warm-up that lets the snow
 // fall and the frost grow. The frame buffer is kept between frames, as the
-// saver window's shared-memory image is.
+// saver window's shared-memory image is. The ColdCaches runs wipe the
+// processor's caches between frames (not timed), as the X server and other
+// programs do in the 15.6 ms between two frames of the running saver: there a
+// frame waits mostly for memory.
 //
 //   build/bench/frostfall_bench
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "sim/CFrostScene.h"
 
@@ -36,14 +42,30 @@ CFrostScene::WindowSource desktopWindows(int w, int h) {
   };
 }
 
+// Reads and writes 64 MB, more than the last-level cache of a desktop processor.
+void wipeCaches() {
+  static std::vector<std::uint64_t> junk(64u << 20 >> 3);
+  std::uint64_t sum = 0;
+  for (std::size_t i = 0; i < junk.size(); i += 8) {
+    junk[i] += 1;
+    sum += junk[i];
+  }
+  benchmark::DoNotOptimize(sum);
+}
+
 void runFrames(benchmark::State& state, const FrostSettings& settings, int w, int h, int warmUpFrames,
-               bool wholeCopyEveryFrame) {
+               bool wholeCopyEveryFrame, bool coldCaches = false) {
   CrtRandom random(12345);
   CFrostScene scene(settings, desktopPicture(w, h), w, h, desktopWindows(w, h), random, 0);
   Raster frame(w, h);
   for (int i = 0; i < warmUpFrames; ++i) scene.frame(0, frame.view());
   std::size_t rectangles = 0;
   for (auto _ : state) {
+    if (coldCaches) {
+      state.PauseTiming();
+      wipeCaches();
+      state.ResumeTiming();
+    }
     if (wholeCopyEveryFrame) scene.invalidateFrame();
     scene.frame(0, frame.view());
     rectangles += scene.changed().size();
@@ -61,6 +83,9 @@ FrostSettings heavy() {
 }
 
 void BM_FrameDefaults1080p(benchmark::State& state) { runFrames(state, FrostSettings{}, 1920, 1080, 4000, false); }
+void BM_FrameDefaults1080pColdCaches(benchmark::State& state) {
+  runFrames(state, FrostSettings{}, 1920, 1080, 4000, false, true);
+}
 void BM_FrameDefaults1080pWholeCopy(benchmark::State& state) {
   runFrames(state, FrostSettings{}, 1920, 1080, 4000, true);
 }
@@ -70,6 +95,8 @@ void BM_Frame5000FlakesSize100Crystals100At1080p(benchmark::State& state) {
 void BM_FrameDefaults2160p(benchmark::State& state) { runFrames(state, FrostSettings{}, 3840, 2160, 4000, false); }
 
 BENCHMARK(BM_FrameDefaults1080p)->Unit(benchmark::kMicrosecond);
+// A fixed count: every wipe takes milliseconds, which the timer leaves out but the run does not.
+BENCHMARK(BM_FrameDefaults1080pColdCaches)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameDefaults1080pWholeCopy)->Unit(benchmark::kMicrosecond);
 // Warm-up 100 frames: the snow is still falling; 2000 frames: the piles have reached the top.
 BENCHMARK(BM_Frame5000FlakesSize100Crystals100At1080p)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
