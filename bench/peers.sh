@@ -26,6 +26,7 @@ for program in Clock Lumora.scr Frostfall.scr; do
   [[ -x $dist/$program ]] || { echo "no $dist/$program: build the program folder first" >&2; exit 1; }
 done
 [[ -x $preview ]] || { echo "no $preview: build clock-utilities-preview" >&2; exit 1; }
+preview=$(realpath "$preview")
 
 export PATH="$PATH:/usr/games:/usr/libexec/xscreensaver"
 declare -A peerPackage=([xclock]=x11-apps [xsnow]=xsnow [glslideshow]=xscreensaver-gl
@@ -113,7 +114,7 @@ fi
 
 # The stopwatch, running, and gnome-clocks' stopwatch, running.
 mkfifo "$work/commands"
-(cd "$work/dist" && exec "$OLDPWD/$preview" "$work/dist" <"$work/commands" >/dev/null 2>&1) &
+(cd "$work/dist" && exec "$preview" "$work/dist" <"$work/commands" >/dev/null 2>&1) &
 utilities=$!
 exec 5>"$work/commands"
 echo stopwatch >&5
