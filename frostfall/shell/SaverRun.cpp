@@ -43,6 +43,7 @@ SaverRun::SaverRun(SaverCommand command, FrostSettings settings)
 
 SaverRun::~SaverRun() {
   notifier_.reset();
+  frameSync_.reset();
   surface_.reset();
   screen_.reset();
 }
@@ -87,6 +88,7 @@ SaverRun::Start SaverRun::start() {
 
   // Capturing and scanning take a while; the host may be gone by now.
   if (!screen_->open(placement, command_.window, kWindowName)) return Start::HostGone;
+  frameSync_ = std::make_unique<FrameSync>(screen_->display());
   makeSurface();
   notifier_ = std::make_unique<QSocketNotifier>(screen_->fileDescriptor(), QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, &SaverRun::handleEvents);
@@ -123,13 +125,14 @@ void SaverRun::scheduleNext() {
 
 void SaverRun::drawFrame() {
   if (!surface_) return;
-  surface_->waitUntilShown();
+  frameSync_->waitUntilShown();  // the previous frame is copied: the image may change
   framed_ = true;
   if (!scaled_) {
     scene_->frame(minuteClock_.minute(),
                   PixelView{surface_->pixels(), surface_->width(), surface_->height(), surface_->stride()});
     if (scene_->changedWhole()) {
       surface_->presentAll();
+      frameSync_->sent();
     } else {
       show(scene_->changed());
     }
@@ -143,10 +146,12 @@ void SaverRun::drawFrame() {
 void SaverRun::show(const std::vector<PixelRect>& rects) {
   const std::vector<platform::ScreenRect> screenRects = toScreen(rects);
   surface_->present(screenRects);
+  frameSync_->sent();
 }
 
 void SaverRun::handleEvents() {
-  if (!screen_ || ending_) return;
+  if (!screen_ || !frameSync_ || ending_) return;
+  frameSync_->waitUntilShown();  // its message is not for takeEvents()
   platform::XSaverScreen::Events events = screen_->takeEvents();
   if (events.closeRequested || events.gone) {
     ending_ = true;
@@ -162,8 +167,8 @@ void SaverRun::handleEvents() {
   if (!framed_) {
     drawFrame();  // the first paint draws a frame
   } else {
-    surface_->waitUntilShown();
     surface_->present(events.exposed);
+    frameSync_->sent();
   }
 }
 

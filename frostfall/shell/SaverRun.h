@@ -19,6 +19,7 @@
 #include "platform/x11/XShmSurface.h"
 #include "shell/CommandLine.h"
 #include "shell/FramePacer.h"
+#include "shell/FrameSync.h"
 #include "shell/MinuteClock.h"
 #include "shell/ScaledView.h"
 #include "sim/CFrostScene.h"
@@ -52,6 +53,7 @@ class SaverRun : public QObject {
   std::optional<platform::InstanceGuard> guard_;
   std::unique_ptr<platform::XSaverScreen> screen_;
   std::unique_ptr<platform::XShmSurface> surface_;
+  std::unique_ptr<FrameSync> frameSync_;  // when a frame is copied (in place of surface_->waitUntilShown())
   MinuteClock minuteClock_;
   CrtRandom random_;
   std::unique_ptr<CFrostScene> scene_;
